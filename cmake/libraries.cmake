@@ -1,0 +1,6 @@
+find_package(Boost 1.81 REQUIRED CONFIG COMPONENTS json)
+find_package(date REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(md REQUIRED IMPORTED_TARGET libmd)

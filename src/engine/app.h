@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/app_state.h"
+#include "engine/core/callback.h"
+#include "engine/device/device.h"
+
+namespace sous {
+
+/// One run of a game on a device. The platform makes it and calls `Frame` and `Draw`.
+/// Every call may throw `FatalError`.
+class App {
+ public:
+  /// A longer stall counts as this many seconds, so that nothing jumps.
+  static constexpr float kLongestFrame = 0.1f;
+
+  /// `setUp` registers the scenes and requests the first, which is loaded before this returns.
+  App(Device device, const std::function<void()>& setUp);
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+  ~App();
+
+  static App& Current();
+  const Device& GetDevice() const { return device; }
+
+  void Frame(float seconds);
+  void Draw();
+
+  /// Stops game time, sound and the game's input until each call has had its `Resume`.
+  void Suspend();
+  void Resume();
+  bool IsSuspended() const { return suspensions > 0; }
+
+  void Quit() { quitRequested = true; }
+  bool WantsToQuit() const { return quitRequested; }
+
+  /// The last chance to store anything: the app is being suspended or is ending.
+  Signal<> leaving;
+
+ private:
+  void FinishFrame();
+  void Shutdown();
+
+  Device device;
+  int suspensions = 0;
+  bool quitRequested = false;
+  DrawList drawList;
+  AppStateRegistry states;
+};
+
+}  // namespace sous

@@ -1,0 +1,96 @@
+#include "engine/core/json_reader.h"
+
+#include <cmath>
+#include <limits>
+
+#include <boost/describe/class.hpp>
+#include <boost/json/parse.hpp>
+#include <fmt/core.h>
+
+namespace sous {
+namespace {
+
+template <class T>
+struct Pair {
+  T x;
+  T y;
+  BOOST_DESCRIBE_CLASS(Pair, (), (x, y), (), ())
+};
+
+template <class Vector>
+void ReadPair(const JsonReader& reader, Vector& target) {
+  Pair<typename Vector::value_type> pair{target.x, target.y};
+  reader.Read(pair);
+  target = {pair.x, pair.y};
+}
+
+}  // namespace
+
+boost::json::value ParseJson(std::string_view text) {
+  boost::json::error_code error;
+  boost::json::value value = boost::json::parse(text, error);
+  if (error) throw JsonError("not valid JSON: " + error.message());
+  return value;
+}
+
+void JsonReader::Fail(std::string_view problem) const {
+  throw JsonError(parent ? fmt::format("{}: {}", Path(), problem) : std::string(problem));
+}
+
+JsonReader JsonReader::Member(std::string_view key) const {
+  const auto* member = Object().find(key);
+  if (member == Object().end()) Fail(fmt::format("the member {} is missing", key));
+  return {*this, member->value(), member->key(), 0};
+}
+
+JsonReader JsonReader::Element(std::size_t position) const {
+  return {*this, Array().at(position), {}, position};
+}
+
+const boost::json::object& JsonReader::Object() const {
+  if (!value.is_object()) Fail("expected an object");
+  return value.get_object();
+}
+
+const boost::json::array& JsonReader::Array() const {
+  if (!value.is_array()) Fail("expected a list");
+  return value.get_array();
+}
+
+std::string JsonReader::Path() const {
+  if (!parent) return {};
+  if (parent->value.is_array()) return fmt::format("{}[{}]", parent->Path(), index);
+  return parent->parent ? fmt::format("{}.{}", parent->Path(), key) : std::string(key);
+}
+
+void ReadJson(const JsonReader& reader, bool& target) {
+  if (!reader.Value().is_bool()) reader.Fail("expected true or false");
+  target = reader.Value().get_bool();
+}
+
+void ReadJson(const JsonReader& reader, int& target) {
+  boost::json::error_code error;
+  const int number = reader.Value().to_number<int>(error);
+  if (error) reader.Fail("expected a whole number of 32 bits");
+  target = number;
+}
+
+void ReadJson(const JsonReader& reader, float& target) {
+  boost::json::error_code error;
+  const double number = reader.Value().to_number<double>(error);
+  if (error || std::abs(number) > std::numeric_limits<float>::max()) {
+    reader.Fail("expected a number");
+  }
+  target = static_cast<float>(number);
+}
+
+void ReadJson(const JsonReader& reader, std::string& target) {
+  if (!reader.Value().is_string()) reader.Fail("expected a text");
+  target = reader.Value().get_string();
+}
+
+void ReadJson(const JsonReader& reader, Vec2& target) { ReadPair(reader, target); }
+
+void ReadJson(const JsonReader& reader, Vec2i& target) { ReadPair(reader, target); }
+
+}  // namespace sous

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+namespace sous {
+
+/// A transfer that goes on between frames. Destroying it abandons the transfer.
+class HttpRequest {
+ public:
+  virtual ~HttpRequest() = default;
+  virtual bool IsDone() const = 0;
+  /// Done, with a 2xx status and the whole body.
+  virtual bool Succeeded() const = 0;
+  virtual const std::string& Body() const = 0;
+};
+
+class Http {
+ public:
+  virtual ~Http() = default;
+  /// Never blocks. Only HTTP and HTTPS are spoken, certificates are checked, and an answer of
+  /// unreasonable size fails.
+  virtual std::unique_ptr<HttpRequest> Get(const std::string& url,
+                                           std::chrono::milliseconds timeout) = 0;
+};
+
+}  // namespace sous

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sous {
+
+/// The stored key/value settings. A write can be read back at once and becomes lasting with the
+/// next `Commit`, together with all other writes since the last one or not at all.
+class Store {
+ public:
+  virtual ~Store() = default;
+  virtual bool HasKey(std::string_view key) const = 0;
+  virtual std::optional<std::string> GetString(std::string_view key) const = 0;
+  virtual std::optional<int> GetInt(std::string_view key) const = 0;
+  virtual void SetString(std::string_view key, std::string value) = 0;
+  virtual void SetInt(std::string_view key, int value) = 0;
+  /// Called by the app after every frame. A failure is logged, and the writes wait for a later one.
+  virtual void Commit() = 0;
+};
+
+}  // namespace sous

@@ -1,0 +1,18 @@
+#include "engine/draw/sprite.h"
+
+#include "engine/core/errors.h"
+#include "engine/core/json_reader.h"
+#include "engine/device/device.h"
+
+namespace sous {
+
+Sprite::Sprite(std::string_view name) : picture(CurrentDevice().screen.FindPicture(name)) {
+  if (!picture) throw FatalError(fmt::format("the picture {} is missing", name));
+}
+
+void ReadJson(const JsonReader& reader, Sprite& sprite) {
+  const auto name = reader.As<std::string>();
+  sprite = name.empty() ? Sprite() : Sprite(name);
+}
+
+}  // namespace sous
