@@ -21,8 +21,10 @@ Random& Random::Cosmetic() { return AppState<Generators>().cosmetic; }
 
 Random Random::Fresh() { return Random(CurrentDevice().entropy.NextSeed()); }
 
-int Random::Range(int min, int max) {
-  return max <= min ? min : std::uniform_int_distribution(min, max - 1)(engine);
+int Random::Range(int min, int max) { return max <= min ? min : RangeInclusive(min, max - 1); }
+
+int Random::RangeInclusive(int min, int max) {
+  return max < min ? min : std::uniform_int_distribution(min, max)(engine);
 }
 
 float Random::Range(float min, float max) {

@@ -18,6 +18,8 @@ class Random {
 
   /// From `min` up to but without `max`; `min` when that leaves nothing.
   int Range(int min, int max);
+  /// The same, but `max` can come out too.
+  int RangeInclusive(int min, int max);
   /// Between the two ends, both included.
   float Range(float min, float max);
 
