@@ -37,6 +37,10 @@ void JsonReader::Fail(std::string_view problem) const {
   throw JsonError(parent ? fmt::format("{}: {}", Path(), problem) : std::string(problem));
 }
 
+void JsonReader::Require(bool sound, std::string_view member, std::string_view problem) const {
+  if (!sound) JsonReader(*this, value, member, 0).Fail(problem);
+}
+
 JsonReader JsonReader::Member(std::string_view key) const {
   const auto* member = Object().find(key);
   if (member == Object().end()) Fail(fmt::format("the member {} is missing", key));

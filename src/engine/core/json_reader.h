@@ -45,13 +45,17 @@ boost::json::value ParseJson(std::string_view text);
 
 /// Reads one JSON value into described classes, lists and plain values. Members that the JSON
 /// lacks or sets to null stay as they are. Any other type takes part by overloading
-/// `void ReadJson(const JsonReader&, T&)`. Readers borrow from one another: never keep one.
+/// `void ReadJson(const JsonReader&, T&)`. A described class that has
+/// `void Validate(const JsonReader&) const` is asked once its members are read. Readers borrow from
+/// one another: never keep one.
 class JsonReader {
  public:
   JsonReader(const boost::json::value& value, JsonRules rules) : value(value), rules(rules) {}
 
   /// Throws `JsonError` naming the path to this value.
   [[noreturn]] void Fail(std::string_view problem) const;
+  /// Fails unless `sound`, naming that member of this object whether the JSON has it or not.
+  void Require(bool sound, std::string_view member, std::string_view problem) const;
 
   template <class T>
   T As() const {
@@ -90,6 +94,7 @@ class JsonReader {
       });
       if (!known && rules == JsonRules::Asset) member.Fail("unknown member");
     }
+    if constexpr (requires { target.Validate(*this); }) target.Validate(*this);
   }
 
   /// Fails when this is no object or lacks the member.

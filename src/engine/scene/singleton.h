@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include <boost/core/demangle.hpp>
-
 #include "engine/core/app_state.h"
+#include "engine/core/type_name.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 
@@ -51,8 +50,7 @@ class SingletonBase : public Component {
     const auto found = World::Current().Root().GetInSubtree<T>();
     if (!found.empty()) return InstanceSlot<T>() = found.front();
 
-    const std::string type = boost::core::demangle(typeid(T).name());
-    const std::string name = type.substr(type.rfind(':') + 1) + " Auto-Generated";
+    const std::string name = TypeName<T>() + " Auto-Generated";
     return InstanceSlot<T>() = World::Current().Scene().AddChild(name).Add<T>();
   }
 };
