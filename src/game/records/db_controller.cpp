@@ -1,0 +1,107 @@
+#include "game/records/db_controller.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/app.h"
+#include "engine/core/log.h"
+#include "game/records/repair.h"
+#include "game/records/stored_value.h"
+
+namespace sous {
+namespace {
+
+constexpr float kBarrierDelay = 1;
+
+struct Barrier {
+  bool raised = false;
+};
+
+template <class Record>
+void Assign(std::string_view key, Record& held, const Record& record) {
+  if (&held != &record) held = record;
+  DBController::Save(key, held);
+}
+
+/// Keeps the text, so that the player's progress can still be recovered by hand.
+void SetAside(std::string_view key, std::string_view problem) {
+  Store& store = CurrentDevice().store;
+  const std::string damagedKey = fmt::format("{}{}", key, DBKey::kDamagedSuffix);
+  store.SetString(damagedKey, store.GetString(key).value_or(""));
+  LogError("{} is damaged ({}): it is kept as {} and starts afresh", key, problem, damagedKey);
+}
+
+template <class Record>
+Record ReadRecord(std::string_view key) {
+  try {
+    if (std::optional<Record> record = DBController::LoadDataByKey<Record>(key)) {
+      Repair(*record);
+      return std::move(*record);
+    }
+    SetAside(key, "no text");
+  } catch (const JsonError& error) {
+    SetAside(key, error.what());
+  }
+  Record fresh;
+  DBController::Save(key, fresh);
+  return fresh;
+}
+
+}  // namespace
+
+bool DBController::IsInitialized() { return AppState<Barrier>().raised; }
+
+void DBController::SetGAME_SETTING_DB(const GameSettingDB& record) {
+  Assign(DBKey::GAME_SETTING_DB, settings, record);
+}
+
+void DBController::SetUSER_DB(const UserDB& record) { Assign(DBKey::USER_DB, user, record); }
+
+void DBController::SetGAMEPLAY_DB(const GameplayDB& record) {
+  Assign(DBKey::GAMEPLAY_DB, run, record);
+}
+
+void DBController::SetSHOP_DB(const ShopDB& record) { Assign(DBKey::SHOP_DB, shop, record); }
+
+void DBController::SetFIREBASE_CONFIG_DB(const FirebaseConfigDB& record) {
+  Assign(DBKey::FIREBASE_CONFIG_DB, remote, record);
+}
+
+void DBController::CheckDependency(std::string_view key,
+                                   const std::function<void(std::string_view)>& onMissing) {
+  if (!CurrentDevice().store.HasKey(key)) onMissing(key);
+}
+
+template <class Visitor>
+void DBController::ForEachRecord(Visitor visit) {
+  visit(DBKey::GAME_SETTING_DB, settings);
+  visit(DBKey::USER_DB, user);
+  visit(DBKey::GAMEPLAY_DB, run);
+  visit(DBKey::SHOP_DB, shop);
+  visit(DBKey::FIREBASE_CONFIG_DB, remote);
+}
+
+void DBController::OnInstanceCreated() {
+  Initializing();
+  App::Current().leaving.Add({this, &DBController::SaveAll});
+}
+
+void DBController::Initializing() {
+  ForEachRecord([](std::string_view key, const auto& fresh) {
+    CheckDependency(key, [&](std::string_view missing) { Save(missing, fresh); });
+  });
+  Launch(Load());
+}
+
+Task<> DBController::Load() {
+  ForEachRecord(
+      []<class Record>(std::string_view key, Record& held) { held = ReadRecord<Record>(key); });
+  co_await Seconds(kBarrierDelay);
+  AppState<Barrier>().raised = true;
+}
+
+void DBController::SaveAll() {
+  ForEachRecord([](std::string_view key, const auto& record) { Save(key, record); });
+}
+
+}  // namespace sous

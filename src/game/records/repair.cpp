@@ -1,0 +1,116 @@
+#include "game/records/repair.h"
+
+#include <algorithm>
+#include <concepts>
+#include <ranges>
+#include <set>
+
+#include "engine/core/json_reader.h"
+#include "game/records/db_controller.h"
+
+namespace sous {
+namespace {
+
+/// Far beyond any board, and small enough for sums of positions and sizes.
+constexpr int kMostCells = 1000;
+
+/// For a value in which every number, at any depth, is a count, an amount or a date.
+template <class T>
+void RaiseNegatives(T& value) {
+  if constexpr (std::same_as<T, int>) {
+    value = std::max(value, 0);
+  } else if constexpr (DescribedClass<T>) {
+    boost::mp11::mp_for_each<DescribedMembers<T>>(
+        [&](auto member) { RaiseNegatives(value.*member.pointer); });
+  } else if constexpr (std::ranges::range<T>) {
+    for (auto& element : value) RaiseNegatives(element);
+  }
+}
+
+/// Gives each enumerator that this game does not know the value it has in a new `T`.
+template <DescribedClass T>
+void ResetUnknownEnumerators(T& value) {
+  const T fresh;
+  boost::mp11::mp_for_each<DescribedMembers<T>>([&](auto member) {
+    auto& field = value.*member.pointer;
+    if constexpr (NamedEnum<std::remove_reference_t<decltype(field)>>) {
+      if (!IsEnumMember(field)) field = fresh.*member.pointer;
+    }
+  });
+}
+
+template <NamedEnum E>
+bool IsNumberOf(int number) {
+  return IsEnumMember(static_cast<E>(number));
+}
+
+bool IsUnknownReward(const IQuestReward& reward) {
+  switch (reward.rewardType) {
+    case RewardType::None: return false;
+    case RewardType::Currency: return !IsNumberOf<CurrencyType>(reward.type);
+    case RewardType::Booster: return !IsNumberOf<BoosterType>(reward.type);
+    case RewardType::Character:
+    case RewardType::CharacterSkin:
+      return !IsNumberOf<CharacterType>(reward.type) ||
+             !IsNumberOf<CharacterSkinType>(reward.subType);
+    case RewardType::Recipe: return !IsNumberOf<RecipeSkinType>(reward.type);
+  }
+  return true;
+}
+
+bool IsImpossibleBlock(const IngredientBoardDB& block) {
+  const auto within = [](int cells, int least) { return cells >= least && cells <= kMostCells; };
+  if (!within(block.gridPos.x, 0) || !within(block.gridPos.y, 0) || !within(block.size, 1))
+    return true;
+  switch (block.blockType) {
+    case BlockType::Ingredient:
+      return block.ingredientType == IngredientType::None || !IsEnumMember(block.ingredientType);
+    case BlockType::Booster: return !IsEnumMember(block.boosterType);
+  }
+  return true;
+}
+
+}  // namespace
+
+void Repair(GameSettingDB& settings) {
+  settings.SoundVolume = std::clamp(settings.SoundVolume, 0.0f, 1.0f);
+  settings.MusicVolume = std::clamp(settings.MusicVolume, 0.0f, 1.0f);
+}
+
+void Repair(UserDB& user) {
+  RaiseNegatives(user);
+  ResetUnknownEnumerators(user.recipeMenu);
+  ResetUnknownEnumerators(user.characterMenu);
+
+  // Only the first entry of a tutorial is ever completed: a second would replay it at every start.
+  std::set<int> seen;
+  std::erase_if(user.tutorial.tutorialModels,
+                [&](const TutorialModel& entry) { return !seen.insert(entry.tutorialId).second; });
+
+  GameQuestData& quests = user.gameQuestData;
+  for (auto* list : {&quests.ListDailyQuest, &quests.ListAchievementQuest}) {
+    for (IQuestData& quest : *list) std::erase_if(quest.QuestRewards, IsUnknownReward);
+  }
+}
+
+void Repair(GameplayDB& run) {
+  RaiseNegatives(run.currentScore);
+  std::erase_if(run.boardDatas, IsImpossibleBlock);
+}
+
+void Repair(ShopDB& shop) {
+  RaiseNegatives(shop);
+  ResetUnknownEnumerators(shop);
+}
+
+void Repair(FirebaseConfigDB& remote) {
+  RaiseNegatives(remote.ListDailyEvent);
+  for (int* count :
+       {&remote.LoginDay, &remote.ReLoginTimes, &remote.AdTotalGame, &remote.TotalAdBreak}) {
+    RaiseNegatives(*count);
+  }
+  ResetUnknownEnumerators(remote.adBreakConfig);
+  ResetUnknownEnumerators(remote.activeGameConfig);
+}
+
+}  // namespace sous

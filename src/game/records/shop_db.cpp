@@ -1,0 +1,85 @@
+#include "game/records/shop_db.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "game/common/calendar.h"
+#include "game/records/db_controller.h"
+#include "game/records/entries.h"
+
+namespace sous {
+namespace {
+
+template <class Pack>
+bool HasBought(const std::deque<Pack>& packs, std::string_view productId, int times) {
+  return std::ranges::any_of(
+      packs, [&](const Pack& pack) { return pack.packageID == productId && pack.Amount >= times; });
+}
+
+}  // namespace
+
+PurchaseDailyPack::PurchaseDailyPack(std::string_view productId)
+    : packageID(productId), Amount(1), Day(UtcToday().day) {}
+
+void PurchaseDailyPack::Reset() {
+  const int today = UtcToday().day;
+  if (Day == today) return;
+  Amount = 0;
+  Day = today;
+}
+
+void PurchaseDailyPack::AddPurchase() { AddSaturating(Amount); }
+
+bool PurchaseDailyPack::CanPurchase() {
+  if (Amount >= MaxPurchase) return false;
+  AddPurchase();
+  return true;
+}
+
+bool ShopDB::IsProductPurchased(std::string_view productId) const {
+  return FindFirst(ListPurchaseOnlyOne, std::identity{}, productId) != nullptr;
+}
+
+bool ShopDB::IsProductPurchased(std::string_view productId, int limit) const {
+  return HasBought(ListMultiplePack, productId, limit);
+}
+
+bool ShopDB::IsDailyProductPurchased(std::string_view productId) const {
+  return HasBought(ListDailyPack, productId, 1);
+}
+
+int ShopDB::GetDailyProductPurchasedAmount(std::string_view productId) const {
+  return AmountUnder(ListDailyPack, &PurchaseDailyPack::packageID, productId);
+}
+
+void ShopDB::SetPurchaseOnlyOneProduct(std::string_view productId) {
+  if (!IsProductPurchased(productId)) ListPurchaseOnlyOne.emplace_back(productId);
+  Save();
+}
+
+void ShopDB::SetPurchaseMultipleProduct(std::string_view productId) {
+  CountUnder(ListMultiplePack, &PurchaseMultiplePack::packageID, productId);
+  Save();
+}
+
+void ShopDB::SetPurchaseUserRole(UserRoleStatus role) {
+  userRoleStatus = role;
+  RemovedAd = IsRemovedAd();
+  Save();
+}
+
+void ShopDB::SetPurchaseDailyItem(std::string_view productId) {
+  if (auto* pack = FindFirst(ListDailyPack, &PurchaseDailyPack::packageID, productId)) {
+    pack->AddPurchase();
+  } else {
+    ListDailyPack.emplace_back(productId);
+  }
+}
+
+void ShopDB::ResetDailyData() {
+  for (PurchaseDailyPack& pack : ListDailyPack) pack.Reset();
+}
+
+void ShopDB::Save() const { DBController::Instance()->SetSHOP_DB(*this); }
+
+}  // namespace sous

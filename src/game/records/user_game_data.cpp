@@ -1,0 +1,115 @@
+#include "game/records/user_game_data.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "game/common/calendar.h"
+#include "game/records/daily_stamp.h"
+#include "game/records/entries.h"
+
+namespace sous {
+namespace {
+
+constexpr int kShortestCombo = 2;
+
+}  // namespace
+
+void DailyUserData::CheckDailyReset() {
+  if (RenewDailyStamp(DailyTime)) *this = {.DailyTime = std::move(DailyTime)};
+}
+
+void DailyUserData::AddTotalGame() { AddSaturating(TotalGame); }
+
+void DailyUserData::AddWatchAd() { AddSaturating(TotalWatchAd); }
+
+void DailyUserData::AddTotalCustomer() { AddSaturating(TotalCustomer); }
+
+void DailyUserData::AddTotalSkillUsed() { AddSaturating(TotalSkillUsed); }
+
+void DailyUserData::AddTotalExchangeCurrency() { AddSaturating(TotalExchangeCurrency); }
+
+void DailyUserData::AddBoosterUsed(BoosterType type) {
+  AddSaturating(TotalBoosterUsed);
+  CountUnder(ListBoosterUsed, &BoosterUsed::boosterType, type);
+}
+
+void DailyUserData::AddComboX(ComboXType kind) {
+  AddSaturating(TotalCombo);
+  CountUnder(ListComboX, &ComboX::comboXType, kind);
+}
+
+UserGameData::UserGameData() : LoginTime(ToIsoText(UtcNow())), ReLoginTime(LoginTime) {}
+
+void UserGameData::CheckDailyReset() {
+  dailyUserData.CheckDailyReset();
+  ReLogin();
+}
+
+void UserGameData::ReLogin() {
+  const DateTime now = UtcNow();
+  const DateTime first = ParseIsoText(LoginTime).value_or(now);
+  const DateTime latest = ParseIsoText(ReLoginTime).value_or(now);
+  if (latest > first) {
+    const int days = DaysBetween(latest, now);
+    if (days == 1) AddSaturating(TotalLoginStreakDay);
+    if (days > 1) TotalLoginStreakDay = 1;
+  } else if (DaysBetween(latest, first) != 0 || now <= first) {
+    return;
+  }
+  // Never backwards, or a clock turned to and fro would count the same day again and again.
+  ReLoginTime = ToIsoText(std::max(now, latest));
+}
+
+void UserGameData::AddTotalGame() {
+  AddSaturating(TotalGame);
+  dailyUserData.AddTotalGame();
+}
+
+void UserGameData::AddWatchAd() {
+  AddSaturating(TotalWatchAd);
+  dailyUserData.AddWatchAd();
+}
+
+void UserGameData::AddTotalCustomer() {
+  AddSaturating(TotalCustomer);
+  dailyUserData.AddTotalCustomer();
+}
+
+void UserGameData::AddTotalSkillUsed() {
+  AddSaturating(TotalSkillUsed);
+  dailyUserData.AddTotalSkillUsed();
+}
+
+void UserGameData::AddTotalSkinPurchased() { AddSaturating(TotalSkinPurchased); }
+
+void UserGameData::AddTotalCharacterUnlocked() { AddSaturating(TotalCharacter); }
+
+void UserGameData::AddTotalQuestCompleted() { AddSaturating(TotalQuestCompleted); }
+
+void UserGameData::AddTotalRecipeUnlocked() { AddSaturating(TotalRecipeUnlocked); }
+
+void UserGameData::AddBoosterUsed(BoosterType type) {
+  AddSaturating(TotalBoosterUsed);
+  CountUnder(ListBoosterUsed, &BoosterUsed::boosterType, type);
+  dailyUserData.AddBoosterUsed(type);
+}
+
+void UserGameData::AddComboX(int count) {
+  AddComboX(static_cast<ComboXType>(count - kShortestCombo));
+}
+
+void UserGameData::AddComboX(ComboXType kind) {
+  AddSaturating(TotalCombo);
+  CountUnder(ListComboX, &ComboX::comboXType, kind);
+  dailyUserData.AddComboX(kind);
+}
+
+int UserGameData::GetTotalComboX(ComboXType kind) const {
+  return AmountUnder(ListComboX, &ComboX::comboXType, kind);
+}
+
+int UserGameData::GetDailyTotalComboX(ComboXType kind) const {
+  return AmountUnder(dailyUserData.ListComboX, &ComboX::comboXType, kind);
+}
+
+}  // namespace sous
