@@ -1,0 +1,59 @@
+#include "platform/assets/asset_library.h"
+
+#include <sstream>
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "engine/core/errors.h"
+#include "platform/assets/files.h"
+
+namespace sous {
+
+namespace fs = std::filesystem;
+
+AssetLibrary::AssetLibrary(fs::path folder) : folder(std::move(folder)) { ReadPictureList(); }
+
+const Picture* AssetLibrary::FindPicture(std::string_view name) const {
+  const auto found = pictures.find(name);
+  return found == pictures.end() ? nullptr : &found->second;
+}
+
+fs::path AssetLibrary::PictureFile(std::string_view name, int percent) const {
+  return folder / fmt::format("art/{}@{}.png", name, percent);
+}
+
+const Typeface& AssetLibrary::GetFont(std::string_view name) {
+  if (const auto found = fonts.find(name); found != fonts.end()) return found->second;
+  fs::path file = folder / fmt::format("fonts/{}.ttf", name);
+  if (std::error_code error; !fs::exists(file, error)) file.replace_extension("otf");
+  return fonts.emplace(name, file).first->second;
+}
+
+bool AssetLibrary::HasClip(std::string_view name) const {
+  std::error_code error;
+  return fs::is_regular_file(ClipFile(name), error);
+}
+
+fs::path AssetLibrary::ClipFile(std::string_view name) const {
+  return folder / fmt::format("sound/{}.ogg", name);
+}
+
+void AssetLibrary::ReadPictureList() {
+  const fs::path file = folder / "art/pictures.txt";
+  const auto text = ReadFile(file);
+  if (!text) throw FatalError(fmt::format("{} is missing or unreadable", file.string()));
+
+  std::istringstream lines(*text);
+  while (!(lines >> std::ws).eof()) {
+    Picture picture;
+    auto& [left, top, right, bottom] = picture.slice;
+    lines >> picture.name >> picture.size.x >> picture.size.y >> left >> top >> right >> bottom;
+    if (!lines || picture.size.x <= 0 || picture.size.y <= 0) {
+      throw FatalError(fmt::format("{} is broken in line {}", file.string(), pictures.size() + 1));
+    }
+    pictures.emplace(picture.name, picture);
+  }
+}
+
+}  // namespace sous

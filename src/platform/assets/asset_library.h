@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/device/screen.h"
+#include "platform/assets/typeface.h"
+
+namespace sous {
+
+/// Knows the pictures, fonts and sounds of an asset folder, without any video or audio device.
+class AssetLibrary {
+ public:
+  /// Throws `FatalError` when the list of pictures is missing or broken.
+  explicit AssetLibrary(std::filesystem::path folder);
+
+  const std::filesystem::path& Folder() const { return folder; }
+
+  const Picture* FindPicture(std::string_view name) const;
+  /// The copy that is baked at `percent` of the reference size.
+  std::filesystem::path PictureFile(std::string_view name, int percent) const;
+
+  /// Read on first use. Throws `FatalError` when it is unusable.
+  const Typeface& GetFont(std::string_view name);
+
+  bool HasClip(std::string_view name) const;
+  std::filesystem::path ClipFile(std::string_view name) const;
+
+ private:
+  void ReadPictureList();
+
+  std::filesystem::path folder;
+  std::map<std::string, Picture, std::less<>> pictures;
+  std::map<std::string, Typeface, std::less<>> fonts;
+};
+
+/// The part of a screen that the library answers for.
+class LibraryScreen : public Screen {
+ public:
+  explicit LibraryScreen(AssetLibrary& assets) : assets(assets) {}
+
+  const Picture* FindPicture(std::string_view name) const final { return assets.FindPicture(name); }
+  const Font& GetFont(std::string_view name) final { return assets.GetFont(name); }
+
+ protected:
+  const AssetLibrary& Assets() const { return assets; }
+
+ private:
+  AssetLibrary& assets;
+};
+
+}  // namespace sous

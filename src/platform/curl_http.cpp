@@ -1,0 +1,106 @@
+#include "platform/curl_http.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <curl/curl.h>
+
+#include "platform/owned.h"
+
+namespace sous {
+namespace {
+
+constexpr std::size_t kLargestBody = std::size_t{1} << 20U;
+constexpr long kMostRedirects = 5;
+constexpr const char* kProtocols = "http,https";
+
+bool IsSuccess(long status) { return status / 100 == 2; }
+
+}  // namespace
+
+class CurlHttp::Session {
+ public:
+  CURLM* Get() const { return multi.get(); }
+
+ private:
+  Owned<CURLM, curl_multi_cleanup> multi{curl_multi_init()};
+};
+
+class CurlHttp::Transfer final : public HttpRequest {
+ public:
+  Transfer(std::shared_ptr<Session> owner, const std::string& url,
+           std::chrono::milliseconds timeout)
+      : session(std::move(owner)) {
+    const auto set = [this](CURLoption option, auto value) {
+      return curl_easy_setopt(easy.get(), option, value) == CURLE_OK;
+    };
+    // To curl, a time-out of zero is none at all.
+    const long limit = std::max<long>(timeout.count(), 1);
+    const bool started =
+        easy && set(CURLOPT_URL, url.c_str()) && set(CURLOPT_PROTOCOLS_STR, kProtocols) &&
+        set(CURLOPT_FOLLOWLOCATION, 1L) && set(CURLOPT_MAXREDIRS, kMostRedirects) &&
+        set(CURLOPT_TIMEOUT_MS, limit) && set(CURLOPT_NOSIGNAL, 1L) &&
+        // Giving up must not hold the frame until a slow name look-up has ended.
+        set(CURLOPT_QUICK_EXIT, 1L) && set(CURLOPT_WRITEFUNCTION, &Receive) &&
+        set(CURLOPT_WRITEDATA, &body) && set(CURLOPT_PRIVATE, this) &&
+        curl_multi_add_handle(session->Get(), easy.get()) == CURLM_OK;
+    done = !started;
+  }
+  ~Transfer() override { curl_multi_remove_handle(session->Get(), easy.get()); }
+
+  bool IsDone() const override { return done; }
+  bool Succeeded() const override { return succeeded; }
+  const std::string& Body() const override { return body; }
+
+  static void Finish(CURL* handle, CURLcode result) {
+    Transfer* transfer = nullptr;
+    long status = 0;
+    curl_easy_getinfo(handle, CURLINFO_PRIVATE, &transfer);
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    transfer->done = true;
+    transfer->succeeded = result == CURLE_OK && IsSuccess(status);
+  }
+
+ private:
+  static std::size_t Receive(char* bytes, std::size_t /*one*/, std::size_t count, void* target) {
+    auto& received = *static_cast<std::string*>(target);
+    if (received.size() + count > kLargestBody) return CURL_WRITEFUNC_ERROR;
+    received.append(bytes, count);
+    return count;
+  }
+
+  std::shared_ptr<Session> session;
+  Owned<CURL, curl_easy_cleanup> easy{curl_easy_init()};
+  std::string body;
+  bool done = false;
+  bool succeeded = false;
+};
+
+std::unique_ptr<HttpRequest> CurlHttp::Get(const std::string& url,
+                                           std::chrono::milliseconds timeout) {
+  [[maybe_unused]] static const CURLcode kStarted = curl_global_init(CURL_GLOBAL_DEFAULT);
+  if (!session) session = std::make_shared<Session>();
+  return std::make_unique<Transfer>(session, url, timeout);
+}
+
+void CurlHttp::Poll(float seconds) {
+  if (!session) return;
+  using std::chrono::steady_clock;
+  const std::chrono::duration<double> patience(pace == Pace::VirtualTime ? seconds : 0);
+  const auto deadline = steady_clock::now() + patience;
+
+  int running = 0;
+  while (curl_multi_perform(session->Get(), &running) == CURLM_OK && running > 0) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - steady_clock::now());
+    if (left.count() <= 0) break;
+    curl_multi_poll(session->Get(), nullptr, 0, static_cast<int>(left.count()), nullptr);
+  }
+  int queued = 0;
+  while (const CURLMsg* message = curl_multi_info_read(session->Get(), &queued)) {
+    Transfer::Finish(message->easy_handle, message->data.result);
+  }
+  // With no transfer left, later frames have nothing to poll.
+  if (session.use_count() == 1) session.reset();
+}
+
+}  // namespace sous

@@ -1,0 +1,89 @@
+#include "platform/store/prefs_file.h"
+
+#include <sqlite3.h>
+
+#include "platform/owned.h"
+
+namespace sous {
+namespace {
+
+/// How long to wait for another program that has the file open. A frame cannot wait long.
+constexpr int kReadPatienceMs = 2000;
+constexpr int kWritePatienceMs = 20;
+
+std::string TextIn(sqlite3_stmt* row, int column) {
+  const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
+  return bytes ? std::string(bytes, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+}  // namespace
+
+class PrefsFile::Statement {
+ public:
+  Statement(const PrefsFile& file, const char* sql) : file(file) {
+    sqlite3_stmt* prepared = nullptr;
+    file.Check(sqlite3_prepare_v2(file.database.get(), sql, -1, &prepared, nullptr));
+    statement.reset(prepared);
+  }
+
+  /// The text is not copied.
+  void Bind(int index, const std::string& text) const {
+    file.Check(sqlite3_bind_text64(Get(), index, text.data(), text.size(), nullptr, SQLITE_UTF8));
+  }
+  void Bind(int index, int number) const { file.Check(sqlite3_bind_int(Get(), index, number)); }
+  /// False when there is no further row.
+  bool Step() const { return file.Check(sqlite3_step(Get())) == SQLITE_ROW; }
+  sqlite3_stmt* Get() const { return statement.get(); }
+
+ private:
+  const PrefsFile& file;
+  Owned<sqlite3_stmt, sqlite3_finalize> statement;
+};
+
+PrefsFile::PrefsFile(const std::filesystem::path& file) : database(nullptr, sqlite3_close) {
+  sqlite3* opened = nullptr;
+  const int result = sqlite3_open(file.c_str(), &opened);
+  database.reset(opened);
+  Check(result);
+}
+
+void PrefsFile::ReadInto(StoredValues& values) {
+  sqlite3_busy_timeout(database.get(), kReadPatienceMs);
+  if (!Statement(*this, "SELECT 1 FROM sqlite_schema WHERE name = 'prefs'").Step()) return;
+  const Statement rows(*this, "SELECT key, value FROM prefs WHERE value IS NOT NULL");
+  while (rows.Step()) {
+    const bool isNumber = sqlite3_column_type(rows.Get(), 1) == SQLITE_INTEGER;
+    values[TextIn(rows.Get(), 0)] =
+        isNumber ? StoredValue(sqlite3_column_int(rows.Get(), 1)) : TextIn(rows.Get(), 1);
+  }
+}
+
+void PrefsFile::Write(const StoredValues& values) {
+  sqlite3_busy_timeout(database.get(), kWritePatienceMs);
+  // A rollback journal, unlike a write-ahead log, keeps the whole save in the one file, which can
+  // then be read on a disk that is full or read-only.
+  Execute(
+      "PRAGMA journal_mode = TRUNCATE;"
+      "BEGIN IMMEDIATE;"
+      "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+  for (const auto& [key, value] : values) {
+    const Statement put(*this, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
+    put.Bind(1, key);
+    std::visit([&put](const auto& held) { put.Bind(2, held); }, value);
+    put.Step();
+  }
+  Execute("COMMIT");
+}
+
+void PrefsFile::Execute(const char* sql) {
+  Check(sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr));
+}
+
+int PrefsFile::Check(int result) const {
+  if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
+  // The plain error is what a table of another shape gives.
+  throw Error(sqlite3_errmsg(database.get()),
+              result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR);
+}
+
+}  // namespace sous

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/store/memory_store.h"
+
+struct sqlite3;
+
+namespace sous {
+
+/// An open SQLite file with the table `prefs`. Every call may throw `PrefsFile::Error`.
+class PrefsFile {
+ public:
+  struct Error : std::runtime_error {
+    Error(const std::string& message, bool isDamage) : runtime_error(message), isDamage(isDamage) {}
+
+    /// The fault lies in what the file holds, so trying again will not help.
+    bool isDamage;
+  };
+
+  /// Makes the file when there is none.
+  explicit PrefsFile(const std::filesystem::path& file);
+
+  /// After a failure, `values` holds the rows that could still be read.
+  void ReadInto(StoredValues& values);
+  /// All or none. After a failure the file must be opened anew.
+  void Write(const StoredValues& values);
+
+ private:
+  class Statement;
+
+  void Execute(const char* sql);
+  int Check(int result) const;
+
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+};
+
+}  // namespace sous
