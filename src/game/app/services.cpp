@@ -1,5 +1,6 @@
 #include "game/app/services.h"
 
+#include "game/audio/audio_service.h"
 #include "game/content/so_container.h"
 #include "game/records/db_controller.h"
 
@@ -8,6 +9,7 @@ namespace sous {
 void BuildServices(Node& scene, const GameOptions& /*options*/) {
   scene.AddChild("DBController").Add<DBController>();
   scene.AddChild("SOContainer").Add<SOContainer>().LoadAssets();
+  BuildAudioService(scene);
 }
 
 }  // namespace sous
