@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/device/analytics.h"
 #include "engine/device/clock.h"
 #include "engine/device/content.h"
 #include "engine/device/http.h"
@@ -53,8 +55,10 @@ struct Device {
   Clock& clock;
   Entropy& entropy;
   Http& http;
+  Analytics& analytics;
   LogSink& log;
   std::vector<Polled*> polled;
+  std::string operatingSystem;
 };
 
 /// The device of the running app.

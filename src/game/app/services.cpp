@@ -1,5 +1,6 @@
 #include "game/app/services.h"
 
+#include "game/analytics/analytic_manager.h"
 #include "game/audio/audio_service.h"
 #include "game/content/so_container.h"
 #include "game/records/db_controller.h"
@@ -10,6 +11,7 @@ void BuildServices(Node& scene, const GameOptions& /*options*/) {
   scene.AddChild("DBController").Add<DBController>();
   scene.AddChild("SOContainer").Add<SOContainer>().LoadAssets();
   BuildAudioService(scene);
+  scene.AddChild("AnalyticManager").Add<AnalyticManager>().LoadAssets();
 }
 
 }  // namespace sous

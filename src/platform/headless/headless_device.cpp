@@ -31,17 +31,9 @@ HeadlessDevice::HeadlessDevice(const HeadlessOptions& options)
       ownedStore(OpenStore(options, log)) {}
 
 Device HeadlessDevice::Parts() {
-  return {screen,
-          input,
-          sound,
-          haptics,
-          store,
-          content,
-          clock,
-          entropy,
-          http,
-          log,
-          {&clock, &sound, &http}};
+  return {screen,    input,   sound, haptics,   store, content,
+          clock,     entropy, http,  analytics, log,   {&clock, &sound, &http},
+          "Headless"};
 }
 
 }  // namespace sous

@@ -8,6 +8,7 @@
 #include "platform/curl_http.h"
 #include "platform/headless/headless_parts.h"
 #include "platform/headless/headless_screen.h"
+#include "platform/headless/recorded_analytics.h"
 #include "platform/headless/recorded_sound.h"
 #include "platform/store/memory_store.h"
 
@@ -40,6 +41,7 @@ class HeadlessDevice {
   VirtualClock clock;
   SeededEntropy entropy;
   CurlHttp http{CurlHttp::Pace::VirtualTime};
+  RecordedAnalytics analytics;
 
  private:
   // Between the log that it writes to and the reference to it.
