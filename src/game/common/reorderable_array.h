@@ -17,8 +17,9 @@ namespace sous::Velm::ListExtension {
 template <class T>
 class ReorderableArray {
  public:
+  ReorderableArray() = default;
   /// Empty, with room for `length` elements.
-  explicit ReorderableArray(std::size_t length = 0) { array.reserve(length); }
+  explicit ReorderableArray(std::size_t length) { array.reserve(length); }
 
   int Count() const { return static_cast<int>(array.size()); }
   int Length() const { return Count(); }

@@ -1,6 +1,5 @@
 #include "game/common/pools/pool_factory.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -16,8 +15,6 @@ namespace {
 class ComponentPoolMember : public Component {};
 
 std::string KeyOf(const std::string& name) { return boost::erase_all_copy(name, kCloneSuffix); }
-
-std::size_t ToSize(int count) { return static_cast<std::size_t>(std::max(count, 0)); }
 
 }  // namespace
 
@@ -80,8 +77,8 @@ PoolFactory::Pool& PoolFactory::FindOrAddPool(Pools& pools, const std::string& k
       .onRelease = [](Node& instance) { instance.SetActive(false); },
       .destroy = &Node::Destroy,
       .collectionCheck = setting.CheckPool,
-      .capacity = ToSize(setting.Capacity),
-      .maxSize = ToSize(setting.MaxSize),
+      .capacity = static_cast<std::size_t>(setting.Capacity),
+      .maxSize = static_cast<std::size_t>(setting.MaxSize),
   };
   return pools.emplace(key, std::move(setup)).first->second;
 }

@@ -3,6 +3,7 @@
 #include <boost/describe/class.hpp>
 
 #include "engine/core/enums.h"
+#include "engine/core/json_reader.h"
 
 namespace sous {
 
@@ -18,6 +19,11 @@ struct PoolSO {
   int MaxSize = 100;
   /// Makes giving back an idle instance an error.
   bool CheckPool = false;
+
+  void Validate(const JsonReader& reader) const {
+    reader.Require(Capacity >= 0, "Capacity", "must not be negative");
+    reader.Require(MaxSize >= 0, "MaxSize", "must not be negative");
+  }
 };
 BOOST_DESCRIBE_STRUCT(PoolSO, (), (poolType, Capacity, MaxSize, CheckPool))
 
