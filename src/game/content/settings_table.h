@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/core/find.h"
 #include "engine/core/log.h"
 
@@ -19,6 +22,13 @@ Value FindSettingValue(const List& list, Projection projection, const Key& key,
                        Value Entry::* member) {
   const Entry* entry = FindSetting(list, projection, key);
   return entry ? entry->*member : Value();
+}
+
+/// The records of a polymorphic list that pass the test, in order.
+template <class Record, class Test>
+auto SelectSettings(std::vector<std::shared_ptr<Record>> list, Test test) {
+  std::erase_if(list, [&test](const auto& record) { return !test(*record); });
+  return list;
 }
 
 }  // namespace sous

@@ -9,6 +9,8 @@ namespace sous {
 /// The widest block that there are pictures for, in cells.
 inline constexpr int kMaxBlockSize = 4;
 
+constexpr bool IsBlockSize(int size) { return size >= 1 && size <= kMaxBlockSize; }
+
 /// The description of one block to create.
 struct IngredientSpawn {
   IngredientSpawn(sous::IngredientType type, int size, Sprite sprite, Vec2i cell = {0, 0})

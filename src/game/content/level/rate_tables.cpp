@@ -1,11 +1,10 @@
 #include "game/content/level/rate_tables.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include <fmt/core.h>
 
-#include "engine/core/random.h"
+#include "game/common/random_extensions.h"
 #include "game/content/level/dish_data.h"
 #include "game/content/level/ingredient_spawn.h"
 
@@ -24,7 +23,7 @@ float TotalRate(const std::vector<Entry>& entries) {
 template <class Entry>
 const Entry* PickWeighted(const std::vector<Entry>& entries) {
   if (entries.empty()) return nullptr;
-  float draw = Random::Shared().Range(0.0f, TotalRate(entries));
+  float draw = RandomExtensions::Rand(0.0f, TotalRate(entries));
   for (const Entry& entry : entries) {
     if (draw <= entry.Rate) return &entry;
     draw -= entry.Rate;
@@ -42,7 +41,12 @@ void RequireWeights(const JsonReader& reader, const std::vector<Entry>& entries,
 
 }  // namespace
 
-int DrawCount(Vec2i minMax) { return std::max(1, Random::Shared().Range(minMax.x, minMax.y + 1)); }
+int DrawCount(Vec2i minMax) { return std::max(1, RandomExtensions::Rand(minMax.x, minMax.y)); }
+
+void RequireRange(const JsonReader& reader, std::string_view member, Vec2i minMax, int highest) {
+  reader.Require(0 <= minMax.x && minMax.x <= minMax.y && minMax.y <= highest, member,
+                 fmt::format("must be a range within 0 to {}", highest));
+}
 
 float IngredientRateSO::GetTotalRate() const { return TotalRate(LstRate); }
 
@@ -55,8 +59,7 @@ void IngredientRateSO::Validate(const JsonReader& reader) const {
 }
 
 void IngredientSizeRate::Validate(const JsonReader& reader) const {
-  reader.Require(SizeID >= 1 && SizeID <= kMaxBlockSize, "SizeID",
-                 fmt::format("must be from 1 to {}", kMaxBlockSize));
+  reader.Require(IsBlockSize(SizeID), "SizeID", fmt::format("must be from 1 to {}", kMaxBlockSize));
 }
 
 float IngredientSizeRateSO::GetTotalRate() const { return TotalRate(LstSizeRate); }
@@ -74,9 +77,7 @@ float DishRateSO::GetTotalRate() const { return TotalRate(LstRate); }
 const DishRate* DishRateSO::GetRandomDish() const { return PickWeighted(LstRate); }
 
 void DishRateSO::Validate(const JsonReader& reader) const {
-  reader.Require(minMaxQuantity.x <= minMaxQuantity.y && minMaxQuantity.y <= kMaxDishesPerOrder,
-                 "minMaxQuantity",
-                 fmt::format("must be a range that ends at {} or less", kMaxDishesPerOrder));
+  RequireRange(reader, "minMaxQuantity", minMaxQuantity, kMaxDishesPerOrder);
   reader.Require(duplicateLimit > 0, "duplicateLimit", "must be above 0");
   reader.Require(timePerDish > 0, "timePerDish", "must be above 0");
   RequireWeights(reader, LstRate, "LstRate");
@@ -90,7 +91,7 @@ void BoosteRate::Validate(const JsonReader& reader) const {
 
 std::optional<BoosterType> BoosterRateSO::GetRandomBooster(int currentOnBoard) const {
   if (currentOnBoard >= limitOnBoard) return std::nullopt;
-  const float draw = Random::Shared().Range(0.0f, kPercent);
+  const float draw = RandomExtensions::Rand(0.0f, kPercent);
   float reached = 0;
   for (const BoosteRate& entry : boosteRates) {
     reached += entry.Rate;
@@ -105,7 +106,6 @@ int RowTurnDataSO::GetNumRowUp(int currentRow) const {
 }
 
 void RowTurnDataSO::Validate(const JsonReader& reader) const {
-  reader.Require(rowCondition_1 > 0, "rowCondition_1", "must be above 0, or the board runs empty");
   reader.Require(rowCondition_2 >= 0, "rowCondition_2", "must not be negative");
   reader.Require(rowCondition_3 >= 0, "rowCondition_3", "must not be negative");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include <boost/describe/class.hpp>
@@ -16,6 +17,7 @@ namespace sous {
 
 /// A number from the range, but at least 1.
 int DrawCount(Vec2i minMax);
+void RequireRange(const JsonReader& reader, std::string_view member, Vec2i minMax, int highest);
 
 struct IngredientRate {
   /// None leaves a gap in the row.
