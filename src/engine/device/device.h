@@ -17,6 +17,9 @@
 
 namespace sous {
 
+class Advertising;
+class RemoteConfigService;
+
 class LogSink {
  public:
   virtual ~LogSink() = default;
@@ -56,6 +59,8 @@ struct Device {
   Entropy& entropy;
   Http& http;
   Analytics& analytics;
+  Advertising& advertising;
+  RemoteConfigService& remoteConfig;
   LogSink& log;
   std::vector<Polled*> polled;
   std::string operatingSystem;

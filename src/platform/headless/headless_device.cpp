@@ -31,9 +31,10 @@ HeadlessDevice::HeadlessDevice(const HeadlessOptions& options)
       ownedStore(OpenStore(options, log)) {}
 
 Device HeadlessDevice::Parts() {
-  return {screen,    input,   sound, haptics,   store, content,
-          clock,     entropy, http,  analytics, log,   {&clock, &sound, &http},
-          "Headless"};
+  return {
+      screen,    input, sound,     haptics, store,        content, clock,
+      entropy,   http,  analytics, ads,     remoteConfig, log,     {&clock, &sound, &http, &ads},
+      "Headless"};
 }
 
 }  // namespace sous

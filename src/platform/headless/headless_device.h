@@ -5,11 +5,13 @@
 #include <memory>
 #include <optional>
 
+#include "platform/ads/house_advertising.h"
 #include "platform/curl_http.h"
 #include "platform/headless/headless_parts.h"
 #include "platform/headless/headless_screen.h"
 #include "platform/headless/recorded_analytics.h"
 #include "platform/headless/recorded_sound.h"
+#include "platform/http_remote_config.h"
 #include "platform/store/memory_store.h"
 
 namespace sous {
@@ -42,6 +44,8 @@ class HeadlessDevice {
   SeededEntropy entropy;
   CurlHttp http{CurlHttp::Pace::VirtualTime};
   RecordedAnalytics analytics;
+  HouseAdvertising ads;
+  HttpRemoteConfigService remoteConfig;
 
  private:
   // Between the log that it writes to and the reference to it.
