@@ -27,8 +27,8 @@ void WorldCanvas::OnAttach() { GetNode().SetLocalScale(1 / kPixelsPerUnit); }
 void CanvasGroup::Present(Presentation& presentation) {
   Placement& placement = presentation.Current();
   placement.alpha *= opacity;
-  placement.interactable = placement.interactable && interactable;
-  placement.blocksInput = placement.blocksInput && blocksInput;
+  placement.interactable = interactable && (placement.interactable || overridesParentInput);
+  placement.blocksInput = blocksInput && (placement.blocksInput || overridesParentInput);
 }
 
 }  // namespace sous

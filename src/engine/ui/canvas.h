@@ -37,6 +37,8 @@ class CanvasGroup : public Fadeable {
   bool interactable = true;
   /// When off, the pointer passes through.
   bool blocksInput = true;
+  /// The two flags above hold whatever the groups further up say.
+  bool overridesParentInput = false;
 
  private:
   float opacity = 1;

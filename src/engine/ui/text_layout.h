@@ -23,16 +23,27 @@ struct TextStyle {
   /// A text that does not fit shrinks, but not below this; 0 to keep the size.
   float minSize = 0;
 
-  constexpr TextStyle Sized(float newSize) const { return With(&TextStyle::size, newSize); }
-  constexpr TextStyle Colored(Color newColor) const { return With(&TextStyle::color, newColor); }
-  constexpr TextStyle Aligned(TextAlign side) const { return With(&TextStyle::align, side); }
-  constexpr TextStyle Wrapped() const { return With(&TextStyle::wrap, true); }
-
- private:
-  template <class T>
-  constexpr TextStyle With(T TextStyle::* member, T value) const {
+  constexpr TextStyle Sized(float newSize) const {
     TextStyle changed = *this;
-    changed.*member = value;
+    changed.size = newSize;
+    return changed;
+  }
+
+  constexpr TextStyle Colored(Color newColor) const {
+    TextStyle changed = *this;
+    changed.color = newColor;
+    return changed;
+  }
+
+  constexpr TextStyle Aligned(TextAlign side) const {
+    TextStyle changed = *this;
+    changed.align = side;
+    return changed;
+  }
+
+  constexpr TextStyle Wrapped() const {
+    TextStyle changed = *this;
+    changed.wrap = true;
     return changed;
   }
 };
