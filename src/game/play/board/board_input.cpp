@@ -1,0 +1,75 @@
+#include <algorithm>
+#include <numeric>
+
+#include "game/audio/audio_controller.h"
+#include "game/common/event_dispatcher.h"
+#include "game/play/board/board_controller.h"
+
+namespace sous {
+
+Span BoardController::GetDragRange(const Ingredient& block) const {
+  const int row = block.GridPos().y;
+  int left = block.GridPos().x;
+  int right = left;
+  while (IsFree({left - 1, row}, 1)) --left;
+  while (IsFree({right + block.Size(), row}, 1)) ++right;
+  return {CenterOf({left, row}).x, CenterOf({right, row}).x};
+}
+
+Rect BoardController::GetRangeBoard() const { return {CenterOf({0, 0}), CenterOf(boardSize - 1)}; }
+
+void BoardController::SnapVirtualPosition(Ingredient& block, Vec2 position) const {
+  std::vector<int> columns(block.Size());
+  std::iota(columns.begin(), columns.end(), CellAt(block.Position()).x);
+  DrawHighlight(columns);
+  block.SetPositionIngredient(position);
+}
+
+void BoardController::SnapVirtualHandleInteractPosition(Vec2 position) const {
+  if (BoardState() == BoardState::HandleInteractCol) DrawHighlightCol(CellAt(position).x);
+  if (BoardState() == BoardState::HandleInteractRow) DrawHighlightRow(CellAt(position).y);
+}
+
+void BoardController::SnapToNewPosition(Ingredient& block, Vec2 position) {
+  const Vec2i cell = CellAt(position);
+  block.SetPositionIngredient(CenterOf(cell));
+  if (cell == block.GridPos()) return;
+
+  MoveInGrid(block, cell);
+  AudioController::PlaySFX(SFXAudioType::DragDroped);
+  tempRowAdd = 1;
+  if (--turnFreeze < 0) {
+    isFreeze = false;
+    EventDispatcher::Push(EventId::UpdateBoosterUI);
+  }
+  Launch(BoardChecking(true, true, NewPassToken()));
+}
+
+void BoardController::DrawHighlight(const std::vector<int>& columns) const {
+  if (columns.empty()) return;
+  HighlightCells([&columns](Vec2i cell) { return std::ranges::count(columns, cell.x) > 0; });
+}
+
+void BoardController::DrawHighlightRow(int row) const {
+  HighlightCells([row](Vec2i cell) { return cell.y == row; });
+}
+
+void BoardController::SetCellSelected(Vec2 position) {
+  SetBoardState(BoardState::Handling);
+  gridSelected = CellAt(position);
+}
+
+void BoardController::SetIngredientlSelected(Ingredient& block) {
+  SetBoardState(BoardState::Handling);
+  ingredientSelected = block;
+}
+
+void BoardController::HighlightCells(const std::function<bool(Vec2i)>& isLit) const {
+  for (int x = 0; x < boardSize.x; ++x) {
+    for (int y = 0; y < boardSize.y; ++y) {
+      if (const Ref<Cell> cell = GridCell().GetValue(x, y)) cell->SetHighlight(isLit({x, y}));
+    }
+  }
+}
+
+}  // namespace sous

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/node.h"
+#include "game/play/boosters/booster_executor_base.h"
+
+namespace sous {
+
+/// Cuts one column out of the board.
+class GodSliceBoosterExecutor : public BoosterExecutorBase {
+ public:
+  /// The board waits for this cut, so it is not dropped during a run: it takes its turn after it.
+  Task<> ExecuteAutoBooster(bool isFree) override;
+
+  /// The blade.
+  Ref<Node> animGodSlice;
+  /// The column of the cleared GodSlice block; the board sets it before an automatic run.
+  int colSelected = -1;
+
+ private:
+  void InitilizeBoosterType() override;
+  Task<> Executing(bool isFree) override;
+  Task<> AutoExecuting(bool isFree) override;
+  Task<> GodSlice();
+  Task<> Cut(int column, bool autoFree);
+};
+
+}  // namespace sous
