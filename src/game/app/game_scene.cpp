@@ -1,0 +1,28 @@
+#include "game/app/game_scene.h"
+
+#include "game/common/pools/pool_manager.h"
+#include "game/play/board/board_view.h"
+#include "game/play/game_screen_view.h"
+#include "game/play/gameplay_controller.h"
+#include "game/ui/popups/popup_registries.h"
+#include "game/ui/popups/popup_view.h"
+
+namespace sous {
+
+void BuildGameScene(Node& scene) {
+  BuildPoolManager(scene);
+  [[maybe_unused]] Node& behindCounter = AddDiner(scene);
+  Node& hud = AddColumn(AddCanvas(scene, "Hud", theme::order::kHud));
+
+  auto& game = scene.AddChild("Gameplay").Add<GameplayController>();
+  const BoardParts board = AddBoard(scene);
+  game.boardController = board.board;
+  game.dragDropController = board.dragging;
+  game.gobjCurrencyHandler = AddGameCoinCounters(hud);
+  game.gobjScoreHandler = AddScorePlate(hud).GetNode();
+  game.gameStartEffect = AddStartSign(scene);
+
+  AddPopupRegistry<GameplayPopupHandler>(scene, theme::order::kPopups);
+}
+
+}  // namespace sous
