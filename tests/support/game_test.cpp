@@ -2,8 +2,19 @@
 
 #include "engine/scene/world.h"
 #include "engine/ui/pointer_router.h"
+#include "game/guide/tutorial_manager.h"
+#include "game/records/db_controller.h"
 
 namespace sous {
+
+void GameTest::StartAtHome(const GameOptions& options) {
+  StartGame(options);
+  for (const int id : {kBoardTutorial, kFirstGameTutorial, kHomeTourTutorial}) {
+    UserRecord().SetCompletedTutorial(id);
+  }
+  UserRecord().SetCompletedFirstGame();
+  ASSERT_TRUE(WaitForScene(GameSceneType::HomeScene));
+}
 
 bool GameTest::WaitForScene(GameSceneType scene) {
   return WaitUntil([name = EnumName(scene)] { return World::Current().ActiveSceneName() == name; });

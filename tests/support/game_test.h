@@ -13,6 +13,9 @@ class GameTest : public DriverTest {
  public:
   using DriverTest::DriverTest;
 
+  /// Starts the game for a player who is past the tutorials, and waits for the home scene.
+  void StartAtHome(const GameOptions& options = {});
+
   [[nodiscard]] bool WaitForScene(GameSceneType scene);
   /// Until a button of that name is shown and enabled, and a press would reach it.
   [[nodiscard]] bool WaitForButton(std::string_view name);

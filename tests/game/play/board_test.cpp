@@ -1,0 +1,170 @@
+#include <limits>
+
+#include "game/content/level/calculate_mapping.h"
+#include "game/records/db_controller.h"
+#include "support/play_test.h"
+
+namespace sous {
+namespace {
+
+using testing::Each;
+using testing::SizeIs;
+
+class BoardTest : public PlayTest {
+ public:
+  BoardTest() { StartPlaying(); }
+
+  static int Score() { return RunRecord().CurrentScore(); }
+
+  static int CellsOnBoard() {
+    int cells = 0;
+    for (const auto& block : Board().LstIngredients()) cells += block->Size();
+    return cells;
+  }
+
+  static std::vector<int> LitColumns() {
+    std::vector<int> columns;
+    for (int x = 0; x < Board().BoardSize().x; ++x) {
+      if (Board().GridCell().GetValue(x, 0)->IsHighlighted()) columns.push_back(x);
+    }
+    return columns;
+  }
+
+  void WaitForScore() {
+    ASSERT_TRUE(WaitUntil([before = Score()] { return Score() != before; }));
+  }
+};
+
+TEST_F(BoardTest, ADraggedBlockFollowsAtOnceAndStopsAtItsNeighbours) {
+  SetBoard({"a..bbb.c", "aaaa.bbb"});
+  const Ref<Ingredient> block = Board().BlockAt({3, 1});
+  Down(ScreenPointOfCell({4, 1}));
+  Move(ScreenPointOfCell({3, 6}));
+  EXPECT_NEAR(glm::distance(block->Position(), Board().CenterOf({2, 1})), 0, 1e-3);
+  Frames();
+  EXPECT_THAT(LitColumns(), testing::ElementsAre(2, 3, 4));
+
+  Move(ScreenPointOfCell({0, 1}));
+  EXPECT_FLOAT_EQ(block->Position().x, Board().CenterOf({1, 1}).x);
+  Move(ScreenPointOfCell({7, 1}));
+  EXPECT_FLOAT_EQ(block->Position().x, Board().CenterOf({4, 1}).x);
+
+  // Back on its own cell it is no move.
+  Move(ScreenPointOfCell({4, 1}));
+  Up();
+  EXPECT_EQ(BoardController::BoardState(), BoardState::UserDrag);
+  EXPECT_THAT(LitColumns(), testing::IsEmpty());
+  EXPECT_EQ(FindBoardFault(*this), std::nullopt);
+}
+
+TEST_F(BoardTest, ADragSnapsBackWhenTheBoardOrTheGameMovesOn) {
+  const std::vector<std::function<void()>> interruptions{
+      [] { BoardController::SetBoardState(BoardState::Handling); },
+      [] { GameplayController::Instance()->SetGameState(GameState::Pausing); }};
+  for (const auto& interrupt : interruptions) {
+    SetBoard({"a.......", "aaaabbb."});
+    Down(ScreenPointOfCell({0, 1}));
+    Move(ScreenPointOfCell({7, 1}));
+    interrupt();
+    BoardController::SetBoardState(BoardState::UserDrag);
+    GameplayController::Instance()->SetGameState(GameState::Playing);
+    Up();
+    EXPECT_TRUE(GameplayController::IsUserTurn() && Board().BlockAt({0, 1}));
+    EXPECT_EQ(FindBoardFault(*this), std::nullopt);
+  }
+}
+
+TEST_F(BoardTest, EachFurtherRowOfAMoveScoresOneTimeMore) {
+  // The drop fills the second row; its fall then fills the bottom one.
+  SetBoard({"..ccaaa.", "abbbb...", "aa..AAAA"});
+  const int before = Score();
+  device.haptics.impacts = 0;
+  PlayMove(*this, {{4, 2}, 5});
+  WaitForScore();
+  EXPECT_EQ(Score() - before, 8 + 2 * 8);
+  EXPECT_EQ(device.haptics.impacts, 2);
+
+  // An emptied board is filled up before it comes back, with the count at rest again.
+  Settle();
+  SetBoard({"a.......", "aaaabbb."});
+  const int afterCombo = Score();
+  PlayMove(*this, {{0, 1}, 7});
+  WaitForScore();
+  EXPECT_EQ(Score() - afterCombo, 8);
+  Settle();
+  EXPECT_GE(CellsOnBoard(), 2);
+}
+
+TEST_F(BoardTest, ThePreviewRowEntersAtTheBottom) {
+  SetBoard({"aaaab...", "aaaa.bb.", "aaaa.bbb"});
+  const std::vector<IngredientSpawn> preview = Board().LstSpawn();
+  PlayMove(*this, {{4, 2}, 5});
+  ASSERT_TRUE(WaitUntil([cells = CellsOnBoard()] { return CellsOnBoard() > cells; }));
+  for (const IngredientSpawn& spawn : preview) {
+    const Ref<Ingredient> block = Board().BlockAt(spawn.GridSpawn);
+    EXPECT_EQ(block->Size(), spawn.Size);
+    EXPECT_EQ(block->SpriteIngredent(), spawn.SpriteIngredient);
+  }
+  EXPECT_TRUE(Board().BlockAt({5, 3}));
+}
+
+TEST_F(BoardTest, LeavingInMidPassNeverScoresTheSameRowsTwice) {
+  SetBoard({"a.......", "aaaabbb."});
+  PlayMove(*this, {{0, 1}, 7});
+  WaitForScore();
+  const int score = Score();
+  Restart();
+  EXPECT_EQ(Score(), score);
+  EXPECT_THAT(RunRecord().BoardDatas(), testing::IsEmpty());
+}
+
+TEST_F(BoardTest, ASavedBlockThatDoesNotFitIsSkippedWhole) {
+  constexpr auto kKind = BlockType::Ingredient;
+  constexpr auto kType = IngredientType::Ingredient1;
+  const std::vector<IngredientBoardDB> saved{
+      {kKind, kType, {0, 0}, 3},
+      {kKind, kType, {2, 0}, 2},
+      {kKind, kType, {6, 0}, 3},
+      {kKind, kType, {-1, 1}, 2},
+      {kKind, kType, {std::numeric_limits<int>::max(), 9}, 4},
+      {kKind, kType, {4, 0}, 0},
+      {kKind, static_cast<IngredientType>(9), {4, 0}, 1},
+      {BlockType::Booster, BoosterType::Frozen, {0, 1}, 1}};
+  RunRecord().SaveBoard(saved);
+  TakeWarnings();
+  OpenGameScene();
+  ASSERT_TRUE(WaitUntil([] { return !Board().LstIngredients().empty(); }));
+
+  EXPECT_THAT(TakeWarnings(), testing::AllOf(SizeIs(6), Each("Invalid Param")));
+  EXPECT_EQ(CellsOnBoard(), 4);
+  EXPECT_FALSE(Board().BlockAt({3, 0}) || Board().BlockAt({7, 0}));
+  Settle();
+}
+
+TEST_F(BoardTest, AContinuedGameThatIsLostDuringItsSetUpStaysLost) {
+  LoseGame();
+  EXPECT_TRUE(Board().BlockAt({0, 8})) << "nothing is pushed";
+  OpenGameScene();
+  Wait(4);
+  EXPECT_EQ(GameplayController::GameState(), GameState::Lose);
+
+  World::Current().RequestScene(EnumName(GameSceneType::HomeScene));
+  Frames();
+  EXPECT_EQ(BoardController::BoardState(), BoardState::Handling);
+}
+
+TEST_F(BoardTest, AReviveClearsTwoRowsAndHandsTheBoardBack) {
+  LoseGame();
+  const int score = Score();
+  const int cells = CellsOnBoard();
+  GameplayController::Instance()->KeepPlayingGameAfterRevive();
+  WaitForScore();
+  EXPECT_EQ(Score() - score, cells - CellsOnBoard());
+  EXPECT_FALSE(Board().BlockAt({0, 7}));
+  EXPECT_TRUE(Board().BlockAt({0, 6}));
+  Settle();
+  EXPECT_TRUE(GameplayController::IsUserTurn() && RunRecord().WasRevive());
+}
+
+}  // namespace
+}  // namespace sous
