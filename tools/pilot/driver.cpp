@@ -107,4 +107,9 @@ const DrawList& Driver::Draw() {
   return device.screen.LastDrawn();
 }
 
+Bitmap Driver::Render() {
+  Draw();
+  return device.screen.Render();
+}
+
 }  // namespace sous

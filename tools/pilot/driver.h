@@ -67,6 +67,9 @@ class Driver {
   static Vec2 ScreenPointOf(const NodeRef& node);
   /// What the screen is given for the present frame.
   const DrawList& Draw();
+  /// The present frame as pixels. The first one takes a while.
+  Bitmap Render();
+  void Shot(const std::filesystem::path& pngFile) { Render().SavePng(pngFile); }
 
   HeadlessDevice device;
 

@@ -19,7 +19,6 @@ class Content {
   virtual std::optional<std::string_view> BuiltInText(std::string_view name) const = 0;
 
   virtual std::string ApplicationVersion() const = 0;
-  virtual std::string OperatingSystem() const = 0;
 };
 
 }  // namespace sous

@@ -1,7 +1,5 @@
 #include "platform/assets/folder_content.h"
 
-#include <SDL_platform.h>
-
 #include "platform/assets/files.h"
 #include "platform/built_in_texts.h"
 
@@ -22,7 +20,5 @@ std::optional<std::string_view> FolderContent::BuiltInText(std::string_view name
 }
 
 std::string FolderContent::ApplicationVersion() const { return SOUS_VERSION; }
-
-std::string FolderContent::OperatingSystem() const { return SDL_GetPlatform(); }
 
 }  // namespace sous

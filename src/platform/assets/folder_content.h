@@ -15,7 +15,6 @@ class FolderContent : public Content {
   std::optional<std::string> ReadFromApplicationFolder(std::string_view path) const override;
   std::optional<std::string_view> BuiltInText(std::string_view name) const override;
   std::string ApplicationVersion() const override;
-  std::string OperatingSystem() const override;
 
  private:
   std::filesystem::path folder;

@@ -1,6 +1,5 @@
 #include "platform/assets/typeface.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
@@ -8,8 +7,6 @@
 
 #include <fmt/core.h>
 #include <freetype/freetype.h>
-#include <freetype/ftglyph.h>
-#include <freetype/ftstroke.h>
 #include <harfbuzz/hb.h>
 
 #include "engine/core/errors.h"
@@ -19,29 +16,18 @@
 namespace sous {
 namespace {
 
-using Glyph = Owned<FT_GlyphRec, FT_Done_Glyph>;
-
 /// FreeType measures in this many parts of a pixel.
 constexpr float kSubpixels = 64;
-constexpr Pixel kClearWhite{255, 255, 255, 0};
 
 /// The engine sets one character at a time, so no two may be joined into one glyph.
 constexpr hb_feature_t kNoLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START,
                                     HB_FEATURE_GLOBAL_END};
 
-/// Runs one of FreeType's steps that put a new glyph in the place of the old.
-template <class Step, class... Args>
-bool Convert(Glyph& glyph, Step step, Args... args) {
-  FT_Glyph converted = glyph.get();
-  if (step(&converted, args..., /*destroy=*/0) != FT_Err_Ok) return false;
-  if (converted != glyph.get()) glyph.reset(converted);
-  return true;
-}
-
-GlyphImage ImageOf(const FT_BitmapGlyphRec& rendered) {
+GlyphImage ImageOf(const FT_GlyphSlotRec& rendered) {
   const FT_Bitmap& coverage = rendered.bitmap;
   const Vec2i size(coverage.width, coverage.rows);
-  GlyphImage image{Bitmap(size + 2, kClearWhite), Vec2i(rendered.left, -rendered.top) - 1};
+  GlyphImage image{Bitmap(size + 2, GlyphImage::kClear),
+                   Vec2i(rendered.bitmap_left, -rendered.bitmap_top) - 1};
   for (int y = 0; y < size.y; ++y) {
     for (int x = 0; x < size.x; ++x) {
       image.bitmap.At(x + 1, y + 1).a = coverage.buffer[(y * coverage.pitch) + x];
@@ -75,7 +61,6 @@ struct Typeface::Face {
   std::string bytes;
   Owned<FT_LibraryRec_, FT_Done_FreeType> library;
   Owned<FT_FaceRec, FT_Done_Face> outlines;
-  Owned<FT_StrokerRec_, FT_Stroker_Done> stroker;
   Owned<hb_font_t, hb_font_destroy> shaper;
 };
 
@@ -92,9 +77,6 @@ Typeface::Typeface(const std::filesystem::path& file) : face(std::make_unique<Fa
   check(FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(face->bytes.data()),
                            std::ssize(face->bytes), 0, &outlines));
   face->outlines.reset(outlines);
-  FT_Stroker stroker = nullptr;
-  check(FT_Stroker_New(library, &stroker));
-  face->stroker.reset(stroker);
 
   check(FT_Load_Char(outlines, 'H', FT_LOAD_NO_SCALE));
   capHeight = face->InEms(outlines->glyph->metrics.horiBearingY);
@@ -122,25 +104,13 @@ float Typeface::Kerning(char32_t left, char32_t right) const {
   return entry->second;
 }
 
-GlyphImage Typeface::Rasterize(char32_t character, float size, float outline) const {
-  const auto check = [character](bool succeeded) {
-    if (succeeded) return;
-    throw FatalError(fmt::format("a font is broken at U+{:04X}", std::uint32_t{character}));
-  };
+GlyphImage Typeface::Rasterize(char32_t character, float size) const {
   FT_Face outlines = face->outlines.get();
-  FT_Glyph loaded = nullptr;
-  check(!FT_Set_Char_Size(outlines, 0, std::lround(size * kSubpixels), 0, 0) &&
-        !FT_Load_Char(outlines, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) &&
-        !FT_Get_Glyph(outlines->glyph, &loaded));
-  Glyph glyph(loaded);
-
-  if (outline > 0 && outlines->glyph->outline.n_points > 0) {
-    FT_Stroker_Set(face->stroker.get(), std::lround(outline * kSubpixels), FT_STROKER_LINECAP_ROUND,
-                   FT_STROKER_LINEJOIN_ROUND, 0);
-    check(Convert(glyph, FT_Glyph_StrokeBorder, face->stroker.get(), /*inside=*/0));
+  if (FT_Set_Char_Size(outlines, 0, std::lround(size * kSubpixels), 0, 0) ||
+      FT_Load_Char(outlines, character, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) {
+    throw FatalError(fmt::format("a font is broken at U+{:04X}", std::uint32_t{character}));
   }
-  check(Convert(glyph, FT_Glyph_To_Bitmap, FT_RENDER_MODE_NORMAL, nullptr));
-  return ImageOf(*reinterpret_cast<FT_BitmapGlyph>(glyph.get()));
+  return ImageOf(*outlines->glyph);
 }
 
 }  // namespace sous

@@ -6,16 +6,9 @@
 #include <unordered_map>
 
 #include "engine/device/screen.h"
-#include "platform/assets/bitmap.h"
+#include "platform/assets/glyph_image.h"
 
 namespace sous {
-
-/// A white character whose shape is in the alpha, with a clear pixel around it.
-struct GlyphImage {
-  Bitmap bitmap;
-  /// From the pen to the top left corner, in pixels with y down.
-  Vec2i offset{};
-};
 
 /// A font file. It is never hinted, so text keeps its proportions at every size.
 class Typeface final : public Font {
@@ -28,8 +21,8 @@ class Typeface final : public Font {
   float Advance(char32_t character) const override;
   float Kerning(char32_t left, char32_t right) const override;
 
-  /// At a font size in pixels, grown on all sides by `outline` pixels with round corners.
-  GlyphImage Rasterize(char32_t character, float size, float outline) const;
+  /// At a font size in pixels.
+  GlyphImage Rasterize(char32_t character, float size) const;
 
  private:
   struct Face;

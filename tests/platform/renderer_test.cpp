@@ -1,0 +1,185 @@
+#include "platform/render/renderer.h"
+
+#include "engine/draw/mask.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "platform/assets/files.h"
+#include "support/app_test.h"
+#include "support/scoped_variable.h"
+#include "support/temp_folder.h"
+
+namespace sous {
+
+void PrintTo(const Pixel& pixel, std::ostream* out) {
+  *out << fmt::format("rgba({}, {}, {}, {})", pixel.r, pixel.g, pixel.b, pixel.a);
+}
+
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr Pixel kRedPixel{255, 0, 0, 255};
+constexpr Pixel kGreenPixel{0, 255, 0, 255};
+constexpr Pixel kBluePixel{0, 0, 255, 255};
+constexpr Pixel kWhitePixel{255, 255, 255, 255};
+constexpr Pixel kBlackPixel{0, 0, 0, 255};
+
+/// Pictures of 40 x 40 reference pixels in which every fault of the renderer shows.
+struct TestPictures {
+  TestPictures() {
+    folder.Write("art/pictures.txt",
+                 "white 40 40 0 0 0 0\nframe 40 40 12 12 12 12\ndot 40 40 0 0 0 0\n"
+                 "scale 40 40 0 0 0 0\nstripes 40 40 0 0 0 0\nbroken 40 40 0 0 0 0\n");
+    folder.Write("art/broken@50.png", "\x89PNG");
+    create_symlink(FindAssetFolder() / "fonts", folder.Path() / "fonts");
+    const std::map<int, Pixel> marks{
+        {25, kRedPixel}, {50, kGreenPixel}, {100, kBluePixel}, {200, kWhitePixel}};
+    for (const auto& [percent, mark] : marks) {
+      const int side = 40 * percent / 100;
+      const auto bake = [&](std::string_view name, auto pixelAt) {
+        Bitmap bitmap{Vec2i(side)};
+        for (int i = 0; i < side * side; ++i) bitmap.Data()[i] = pixelAt(i % side, i / side);
+        bitmap.SavePng(folder.Path() / fmt::format("art/{}@{}.png", name, percent));
+      };
+      for (const char* name : {"white", "frame"}) bake(name, [](int, int) { return kWhitePixel; });
+      bake("scale", [&](int, int) { return mark; });
+      bake("stripes", [](int x, int) { return x % 2 ? kWhitePixel : kBlackPixel; });
+      bake("dot", [&](int x, int y) { return x + y < side ? kWhitePixel : Pixel{}; });
+    }
+  }
+
+  TempFolder folder;
+};
+
+/// On a screen of a tenth of the reference size, through each of SDL's two ways to draw.
+class Rendering : TestPictures, public AppTest, public testing::WithParamInterface<const char*> {
+ protected:
+  Rendering() : AppTest({.assetFolder = folder.Path(), .screenSize = {108, 192}}) {}
+
+  /// A node whose units are screen pixels.
+  Node& AddBox(Vec2 size, Vec2 offset = {}) {
+    return pixels.AddChild("Box").Place(anchor::kCenter, offset, size);
+  }
+
+  Image& AddFill(Vec2 size, Color color) {
+    Image& image = AddBox(size).Add<Image>(Sprite(), Image::Mode::Solid);
+    image.color = color;
+    return image;
+  }
+
+  /// How many pixels of the frame are within rounding of the colour.
+  int Count(Pixel wanted) {
+    const Bitmap frame = Render();
+    return std::ranges::count_if(
+        std::span(frame.Data(), frame.Size().x * frame.Size().y), [wanted](Pixel pixel) {
+          return std::abs(pixel.r - wanted.r) + std::abs(pixel.g - wanted.g) +
+                     std::abs(pixel.b - wanted.b) <=
+                 12;
+        });
+  }
+
+  static constexpr Vec2 kWholeScreen{108, 192};
+  static constexpr int kAllPixels = 108 * 192;
+
+  ScopedVariable driver{"SDL_RENDER_DRIVER", GetParam()};
+  Node& pixels = AddCanvas().AddChild("Pixels").SetLocalScale(10);
+};
+
+TEST_P(Rendering, NoSeamOrFringeShowsAtAnyScaleOrOffset) {
+  for (const float scale : {0.25f, 0.37f, 0.5f, 0.81f, 1.0f, 3.3f}) {
+    for (const float offset : {0.0f, 0.3f, 0.5f}) {
+      SCOPED_TRACE(fmt::format("scale {}, offset {}", scale, offset));
+      // Each has the other pictures beside it on the texture.
+      AddBox(Vec2(40 * scale)).Add<Image>(Sprite("stripes"));
+      AddFill(kWholeScreen, kBlack);
+      Image& image = AddBox(kWholeScreen + 3.0f, Vec2(offset)).Add<Image>(Sprite("frame"));
+      image.patternScale = scale;
+      EXPECT_EQ(Count(kWhitePixel), kAllPixels) << "sliced";
+
+      image.sprite = Sprite("white");
+      image.mode = Image::Mode::Tile;
+      EXPECT_EQ(Count(kWhitePixel), kAllPixels) << "tiled";
+
+      AddBox(Vec2(40 * scale), Vec2(offset)).SetRotation(20).Add<Image>(Sprite("dot"));
+      EXPECT_EQ(Count(kWhitePixel), kAllPixels) << "with a clear part";
+      for (const Ref<Node>& box : pixels.Children()) box->Destroy();
+    }
+  }
+}
+
+TEST_P(Rendering, TakesTheSmallestCopyThatIsSharp) {
+  Node& box = AddBox({}).Add<Image>(Sprite("scale")).GetNode();
+  const std::vector<std::pair<int, Pixel>> copies{{6, kRedPixel},    {10, kRedPixel},
+                                                  {12, kGreenPixel}, {20, kGreenPixel},
+                                                  {24, kBluePixel},  {100, kWhitePixel}};
+  for (const auto& [side, mark] : copies) {
+    box.SetSize(Vec2(side));
+    EXPECT_EQ(Render().At(54, 96), mark) << side;
+  }
+}
+
+TEST_P(Rendering, APictureAtItsBakedSizeIsNotBlurredBetweenPixels) {
+  AddBox({20, 20}, {0.5f, 0.4f}).Add<Image>(Sprite("stripes"));
+  EXPECT_EQ(Count(kWhitePixel), 20 * 20 / 2);
+}
+
+TEST_P(Rendering, ClipsTintsAndBlendsInOrder) {
+  AddFill(kWholeScreen, Color::Hex(0xff0000));
+  for (const Vec2 window : {Vec2(10, 20), Vec2(0.2f, 50)}) {
+    Node& mask = AddBox(window, {-40, 0}).Add<Mask>().GetNode();
+    mask.AddChild("Wide").SetSize(kWholeScreen).Add<Image>(Sprite("frame"));
+  }
+  Image& glow = AddBox({20, 20}, {0, 50}).Add<Image>(Sprite("white"));
+  glow.color = Color::Hex(0x00ff00);
+  glow.blend = Blend::Additive;
+  AddFill({30, 10}, Color::Hex(0x0000ff).WithAlpha(0.5f));
+
+  EXPECT_EQ(Count(kWhitePixel), 10 * 20);
+  EXPECT_EQ(Count({255, 255, 0}), 20 * 20);
+  EXPECT_EQ(Count({128, 0, 128}), 30 * 10);
+}
+
+TEST_P(Rendering, AnOutlineSurroundsItsLetterWithoutAGap) {
+  AddFill(kWholeScreen, Color::Hex(0xff0000));
+  AddBox(kWholeScreen)
+      .Add<Text>(TextStyle{.font = "title",
+                           .size = 70,
+                           .color = Color::Hex(0x00ff00),
+                           .outline = 0.15f,
+                           .outlineColor = Color::Hex(0x0000ff)},
+                 "B8");
+  EXPECT_GT(Count(kGreenPixel), 1000);
+  EXPECT_GT(Count(kBluePixel), 1000);
+  const Bitmap frame = Render();
+  const auto showsGroundAtLetter = [](Pixel pixel) { return pixel.r > 0 && pixel.g > 0; };
+  EXPECT_TRUE(std::ranges::none_of(std::span(frame.Data(), kAllPixels), showsGroundAtLetter));
+}
+
+TEST_P(Rendering, ALabelThatSwellsLooksTheSameAfterItsGlyphsWereDropped) {
+  Text& text = AddBox(kWholeScreen).Add<Text>(TextStyle{.font = "body", .size = 60}, "Yum");
+  const int ink = Count(kWhitePixel);
+  const std::size_t firstPage = device.screen.GetRenderer().TextureBytes();
+  for (char letter = 'A'; letter <= 'z'; ++letter) {
+    text.SetText({letter});
+    for (const float scale : {4, 5, 6, 8}) {
+      text.GetNode().SetLocalScale(scale);
+      Render();
+    }
+  }
+  EXPECT_LE(device.screen.GetRenderer().TextureBytes(), 3 * firstPage);
+  text.SetText("Yum");
+  text.GetNode().SetLocalScale(1);
+  EXPECT_EQ(Count(kWhitePixel), ink);
+}
+
+TEST_P(Rendering, ABrokenPictureIsNamed) {
+  AddBox({20, 20}).Add<Image>(Sprite("broken"));
+  EXPECT_THAT([this] { Render(); }, ThrowsMessage<FatalError>(HasSubstr("broken@50.png")));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Rendering, testing::Values("opengl", "software"),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace sous
