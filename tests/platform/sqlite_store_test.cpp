@@ -1,0 +1,181 @@
+#include "platform/store/sqlite_store.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include "platform/assets/files.h"
+#include "platform/headless/headless_parts.h"
+#include "platform/owned.h"
+#include "support/temp_folder.h"
+
+namespace sous {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class SavedPrefs : public testing::Test {
+ protected:
+  using Connection = Owned<sqlite3, sqlite3_close>;
+
+  Connection Connect() const {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    return Connection(database);
+  }
+
+  /// As another program would. Gives the first column of each row.
+  static std::vector<std::string> Sql(const Connection& connection, const char* sql) {
+    using Rows = std::vector<std::string>;
+    Rows rows;
+    const auto collect = [](void* target, int /*count*/, char** values, char** /*names*/) {
+      static_cast<Rows*>(target)->emplace_back(values[0]);
+      return SQLITE_OK;
+    };
+    EXPECT_EQ(sqlite3_exec(connection.get(), sql, collect, &rows, nullptr), SQLITE_OK) << sql;
+    return rows;
+  }
+
+  std::vector<std::string> OnDisk() const {
+    return Sql(Connect(), "SELECT key || '=' || quote(value) FROM prefs ORDER BY key");
+  }
+
+  SqliteStore& Reopen() {
+    store.reset();
+    return store.emplace(folder.Path(), log);
+  }
+
+  void SaveCoins(int coins) {
+    store->SetInt("coins", coins);
+    store->Commit();
+  }
+
+  void PassSeconds(int seconds) {
+    for (int frame = 0; frame < seconds * 60; ++frame) store->Commit();
+  }
+
+  TempFolder folder;
+  std::filesystem::path file = folder.Path() / "prefs.db";
+  CapturedLog log;
+  std::optional<SqliteStore> store{std::in_place, folder.Path(), log};
+};
+
+TEST_F(SavedPrefs, WritesAreSeenAtOnceAndLastFromTheCommit) {
+  SaveCoins(5);
+  store->SetInt("coins", -7);
+  store->SetString("digits", "007");
+  store->SetString("empty", "");
+  EXPECT_EQ(store->GetInt("coins"), -7);
+  EXPECT_THAT(OnDisk(), ElementsAre("coins=5"));
+  store->Commit();
+  EXPECT_THAT(OnDisk(), ElementsAre("coins=-7", "digits='007'", "empty=''"));
+
+  store->SetString("odd", "caf\xc3\xa9\0\xff"s);
+  Reopen();
+  EXPECT_EQ(store->Committed(),
+            (StoredValues{
+                {"coins", -7}, {"digits", "007"}, {"empty", ""}, {"odd", "caf\xc3\xa9\0\xff"s}}));
+  EXPECT_FALSE(store->GetInt("digits"));
+  EXPECT_FALSE(store->HasKey("absent"));
+  EXPECT_THAT(log.Take(), IsEmpty());
+}
+
+TEST_F(SavedPrefs, AFrameThatChangesNothingLeavesTheFileAlone) {
+  SaveCoins(5);
+  const auto before = ReadFile(file);
+  Reopen().Commit();
+  SaveCoins(5);
+  EXPECT_TRUE(ReadFile(file) == before);
+}
+
+TEST_F(SavedPrefs, APriceIsNeverStoredWithoutItsGoods) {
+  SaveCoins(100);
+  Sql(Connect(),
+      "CREATE TRIGGER jam BEFORE INSERT ON prefs WHEN NEW.key = 'goods' "
+      "BEGIN SELECT RAISE(FAIL, 'jammed'); END");
+  store->SetInt("goods", 1);
+  SaveCoins(40);
+  PassSeconds(10);
+  EXPECT_THAT(OnDisk(), ElementsAre("coins=100"));
+  EXPECT_EQ(store->GetInt("coins"), 40);
+  EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("jammed")));
+
+  Sql(Connect(), "DROP TRIGGER jam");
+  PassSeconds(2);
+  EXPECT_THAT(OnDisk(), ElementsAre("coins=40", "goods=1"));
+}
+
+TEST_F(SavedPrefs, AFullDiskKeepsTheLastGoodSaveAndQuittingTriesOnceMore) {
+  SaveCoins(100);
+  rlimit roomy{};
+  getrlimit(RLIMIT_FSIZE, &roomy);
+  const rlimit full{file_size(file), roomy.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &full);
+  store->SetString("history", std::string(100'000, 'x'));
+  SaveCoins(40);
+  setrlimit(RLIMIT_FSIZE, &roomy);
+
+  EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("failed")));
+  EXPECT_THAT(OnDisk(), ElementsAre("coins=100"));
+  EXPECT_EQ(Reopen().GetInt("coins"), 40);
+}
+
+TEST_F(SavedPrefs, AFolderThatCannotBeMadeYetOnlyDelaysTheSave) {
+  folder.Write("share", "a file in the way");
+  store.emplace(folder.Path() / "share/game", log);
+  SaveCoins(5);
+  EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("failed")));
+
+  remove(folder.Path() / "share");
+  PassSeconds(2);
+  file = folder.Path() / "share/game/prefs.db";
+  EXPECT_THAT(OnDisk(), ElementsAre("coins=5"));
+}
+
+TEST_F(SavedPrefs, EachDamagedFileIsSetAsideWhole) {
+  Sql(Connect(), "CREATE TABLE prefs(flavour)");
+  const std::string otherTable = ReadFile(file).value();
+  remove(file);
+  store->SetString("history", std::string(100'000, 'x'));
+  Reopen();
+  const std::string cutShort = ReadFile(file).value().substr(0, 20'000);
+
+  int number = 0;
+  for (const std::string& bytes : {std::string(500, '?'), otherTable, cutShort}) {
+    SCOPED_TRACE(++number);
+    store.reset();
+    folder.Write("prefs.db", bytes);
+    Reopen();
+    SaveCoins(number);
+    EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("set aside")));
+    EXPECT_TRUE(ReadFile(fmt::format("{}.damaged-{}", file.string(), number)) == bytes);
+    EXPECT_THAT(OnDisk(), ElementsAre(fmt::format("coins={}", number)));
+  }
+}
+
+TEST_F(SavedPrefs, DamageDuringPlayLosesNothing) {
+  store->SetInt("best", 900);
+  SaveCoins(5);
+  folder.Write("prefs.db", std::string(20'000, '?'));
+  SaveCoins(6);
+  PassSeconds(2);
+  EXPECT_THAT(OnDisk(), ElementsAre("best=900", "coins=6"));
+}
+
+TEST_F(SavedPrefs, ASaveThatCouldNotBeReadIsNotReplacedByANewGame) {
+  SaveCoins(100);
+  Connection holder = Connect();
+  Sql(holder, "BEGIN EXCLUSIVE");
+  Reopen();
+  holder.reset();
+  SaveCoins(0);
+  EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("cannot be read")));
+  EXPECT_EQ(Reopen().GetInt("coins"), 100);
+}
+
+}  // namespace
+}  // namespace sous

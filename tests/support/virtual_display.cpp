@@ -1,0 +1,38 @@
+#include "support/virtual_display.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include <fmt/core.h>
+
+namespace sous {
+namespace {
+
+/// The server prints the free number that it took, once it is ready.
+std::string DisplayOf(Process& server) {
+  if (!Eventually([&] { return !server.Output().empty() || server.HasEnded(); }) ||
+      server.HasEnded()) {
+    throw std::runtime_error("Xvfb did not start");
+  }
+  return ":" + server.Output().front();
+}
+
+}  // namespace
+
+VirtualDisplay::VirtualDisplay()
+    : server({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0",
+              fmt::format("{}x{}x24", kWidth, kHeight)}),
+      display("DISPLAY", DisplayOf(server)) {}
+
+std::string VirtualDisplay::GameWindow() {
+  return Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Sous Slide$"}).at(0);
+}
+
+std::vector<std::string> VirtualDisplay::Xdotool(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), "xdotool");
+  Process xdotool(arguments);
+  if (xdotool.ExitStatus() != 0) throw std::runtime_error("xdotool failed to " + arguments[1]);
+  return xdotool.Output();
+}
+
+}  // namespace sous
