@@ -1,0 +1,39 @@
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "pilot/commands.h"
+#include "pilot/options.h"
+
+namespace sous {
+namespace {
+
+void AnswerAllLines(Driver& driver) {
+  try {
+    for (std::string line; std::getline(std::cin, line);) {
+      std::cout << Answer(driver, line) << '\n' << std::flush;
+    }
+  } catch (const FatalError& error) {
+    // Whoever sent the command is waiting for a line.
+    std::cout << Refusal(error.what()) << '\n' << std::flush;
+    throw;
+  }
+}
+
+}  // namespace
+}  // namespace sous
+
+int main(int argc, char** argv) {
+  using namespace sous;
+  try {
+    const auto options = ParsePilotOptions(std::vector<std::string_view>(argv + 1, argv + argc));
+    Driver driver(options.device);
+    driver.StartGame(options.game);
+    AnswerAllLines(driver);
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    std::cerr << "pilot: " << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,50 @@
+#include "pilot/options.h"
+
+#include <limits>
+
+#include "pilot/arguments.h"
+
+namespace sous {
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: pilot [--data DIR] [--seed N] [--size 540x960] [--utc 2027-03-01T10:00:00Z] "
+    "[--remote URL] [--assets DIR]";
+constexpr int kLongestScreenSide = 8192;
+
+Vec2i ParseScreenSize(std::string_view text) {
+  const std::size_t cross = text.find('x');
+  if (cross == std::string_view::npos) throw std::invalid_argument("a size is written 540x960");
+  return {ParseNumber(text.substr(0, cross), "the width", 1, kLongestScreenSide),
+          ParseNumber(text.substr(cross + 1), "the height", 1, kLongestScreenSide)};
+}
+
+}  // namespace
+
+PilotOptions ParsePilotOptions(std::span<const std::string_view> words) {
+  PilotOptions options;
+  for (; words.size() >= 2; words = words.subspan(2)) {
+    const std::string_view name = words[0];
+    const std::string_view value = words[1];
+    if (name == "--data") {
+      options.device.dataFolder = value;
+    } else if (name == "--seed") {
+      options.device.seed = ParseNumber<std::uint64_t>(value, "the seed", 0,
+                                                       std::numeric_limits<std::uint64_t>::max());
+    } else if (name == "--size") {
+      options.device.screenSize = ParseScreenSize(value);
+    } else if (name == "--utc") {
+      options.device.utc = ParseTime(value);
+    } else if (name == "--remote") {
+      options.game.remoteConfigUrl = value;
+    } else if (name == "--assets") {
+      options.device.assetFolder = value;
+    } else {
+      break;
+    }
+  }
+  if (!words.empty()) throw std::invalid_argument(std::string(kUsage));
+  return options;
+}
+
+}  // namespace sous
