@@ -41,8 +41,13 @@ void RegisterTemplate(const Template& named) {
 }
 
 void ReadJson(const JsonReader& reader, Template& named) {
+  const auto name = reader.As<std::string>();
+  if (name.empty()) {
+    named = {};
+    return;
+  }
   const auto& templates = AppState<RegisteredTemplates>().byName;
-  const auto found = templates.find(reader.As<std::string>());
+  const auto found = templates.find(name);
   if (found == templates.end()) reader.Fail("unknown template");
   named = found->second;
 }

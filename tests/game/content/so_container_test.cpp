@@ -118,7 +118,7 @@ TEST_F(SettingsTest, AFlawStopsTheStartAndNamesFileAndMember) {
       {"chefs", "/characters", "[]", "characters"},
       {"recipes", "/skins/1/costValue", "-1", "skins[1].costValue"},
       {"effects", "/ListComboEffectSO", R"([{"class": "Firework"}])", "ListComboEffectSO[0].class"},
-      {"effects", "/ListComboEffectSO", R"([{"class": "ComboEffectSO"}])",
+      {"effects", "/ListComboEffectSO", R"([{"class": "ComboEffectSO", "Prefab": ""}])",
        "ListComboEffectSO[0].Prefab"},
       {"effects", "/ListOrderDishEffectSO",
        R"([{"class": "OrderCompleteEffectSO", "EffectTime": 0.5}])",
