@@ -1,0 +1,48 @@
+#include "game/records/shop_db.h"
+
+#include "support/records_test.h"
+
+namespace sous {
+namespace {
+
+class ShopDBTest : public RecordsTest {
+ protected:
+  ShopDB& shop = ShopRecord();
+};
+
+TEST_F(ShopDBTest, EachKindOfPurchaseIsCountedByItself) {
+  for (int bought = 1; bought <= 3; ++bought) {
+    EXPECT_TRUE(Writes(DBKey::SHOP_DB, [&] { shop.SetPurchaseOnlyOneProduct("starter"); }));
+    EXPECT_TRUE(Writes(DBKey::SHOP_DB, [&] { shop.SetPurchaseMultipleProduct("pack"); }));
+    EXPECT_EQ(shop.IsProductPurchased("pack", 3), bought == 3);
+  }
+  EXPECT_THAT(shop.ListPurchaseOnlyOne, testing::ElementsAre("starter"));
+  EXPECT_FALSE(shop.IsProductPurchased("pack"));
+  EXPECT_FALSE(shop.IsProductPurchased("starter", 1));
+}
+
+TEST_F(ShopDBTest, DailyCountsGoByTheDayOfTheMonth) {
+  SetUtc("2027-03-14T10:00:00Z");
+  shop.SetPurchaseDailyItem("gift");
+  shop.SetPurchaseDailyItem("gift");
+  const std::pair<const char*, int> starts[] = {
+      {"2027-03-14T23:59:59Z", 2}, {"2027-04-14T10:00:00Z", 2}, {"2027-04-15T00:00:00Z", 0}};
+  for (const auto& [time, amount] : starts) {
+    SetUtc(time);
+    shop.ResetDailyData();
+    EXPECT_EQ(shop.GetDailyProductPurchasedAmount("gift"), amount) << time;
+    EXPECT_EQ(shop.IsDailyProductPurchased("gift"), amount > 0) << time;
+  }
+}
+
+TEST_F(ShopDBTest, AdvertisementsStayRemovedWhenTheRoleIsLost) {
+  shop.SetPurchaseUserRole(UserRoleStatus::Normal);
+  EXPECT_FALSE(shop.IsRemovedAd());
+  shop.SetPurchaseRemovedAd();
+  EXPECT_TRUE(shop.IsPremiumUser());
+  shop.SetPurchaseUserRole(UserRoleStatus::Normal);
+  EXPECT_TRUE(shop.IsRemovedAd());
+}
+
+}  // namespace
+}  // namespace sous
