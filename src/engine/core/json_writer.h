@@ -5,42 +5,49 @@
 #include <string>
 #include <type_traits>
 
-#include <boost/json/monotonic_resource.hpp>
 #include <boost/json/serialize.hpp>
+#include <fmt/format.h>
 
 #include "engine/core/json_reader.h"
 
 namespace sous {
 
 /// The counterpart of `JsonReader`: members in their described order, enumerators as numbers.
+/// It appends to the text without building a document, which a long score history makes too slow.
 template <class T>
-void WriteJson(const T& source, boost::json::value& json) {
-  if constexpr (std::is_enum_v<T>) {
-    json = static_cast<int>(source);
+void WriteJson(const T& source, std::string& text) {
+  if constexpr (std::is_enum_v<T> || std::same_as<T, int>) {
+    const fmt::format_int digits(static_cast<int>(source));
+    text.append(digits.data(), digits.size());
   } else if constexpr (std::is_arithmetic_v<T> || std::same_as<T, std::string>) {
-    json = source;
+    text += boost::json::serialize(boost::json::value(source));
   } else if constexpr (std::same_as<T, Vec2i> || std::same_as<T, Vec2>) {
-    json = {{"x", source.x}, {"y", source.y}};
+    text += boost::json::serialize(boost::json::object{{"x", source.x}, {"y", source.y}});
   } else if constexpr (requires { source.has_value(); }) {
-    WriteJson(source.value_or(typename T::value_type{}), json);
+    WriteJson(source.value_or(typename T::value_type{}), text);
   } else if constexpr (DescribedClass<T>) {
-    auto& object = json.emplace_object();
-    object.reserve(boost::mp11::mp_size<DescribedMembers<T>>());
-    boost::mp11::mp_for_each<DescribedMembers<T>>(
-        [&](auto member) { WriteJson(source.*member.pointer, object[member.name]); });
+    text += '{';
+    boost::mp11::mp_for_each<DescribedMembers<T>>([&](auto member) {
+      if (text.back() != '{') text += ',';
+      text.append("\"").append(member.name).append("\":");
+      WriteJson(source.*member.pointer, text);
+    });
+    text += '}';
   } else {
-    auto& array = json.emplace_array();
-    array.reserve(source.size());
-    for (const auto& element : source) WriteJson(element, array.emplace_back(nullptr));
+    text += '[';
+    for (const auto& element : source) {
+      if (text.back() != '[') text += ',';
+      WriteJson(element, text);
+    }
+    text += ']';
   }
 }
 
 template <class T>
 std::string ToJson(const T& source) {
-  boost::json::monotonic_resource arena;
-  boost::json::value json(&arena);
-  WriteJson(source, json);
-  return boost::json::serialize(json);
+  std::string text;
+  WriteJson(source, text);
+  return text;
 }
 
 }  // namespace sous
