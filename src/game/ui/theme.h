@@ -45,6 +45,8 @@ inline constexpr int kBoard = 0;
 inline constexpr int kHud = 100;
 inline constexpr int kEffects = 200;
 inline constexpr int kCutIn = 300;
+/// Under every backdrop, so that it can never hide a button.
+inline constexpr int kBanner = 390;
 inline constexpr int kPopups = 400;
 inline constexpr int kTopPopups = 500;
 inline constexpr int kNotifications = 600;
