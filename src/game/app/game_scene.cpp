@@ -1,5 +1,6 @@
 #include "game/app/game_scene.h"
 
+#include "game/ads/ad_break_popup_view.h"
 #include "game/common/pools/pool_manager.h"
 #include "game/play/board/board_view.h"
 #include "game/play/game_screen_view.h"
@@ -22,7 +23,8 @@ void BuildGameScene(Node& scene) {
   game.gobjScoreHandler = AddScorePlate(hud).GetNode();
   game.gameStartEffect = AddStartSign(scene);
 
-  AddPopupRegistry<GameplayPopupHandler>(scene, theme::order::kPopups);
+  auto& popups = AddPopupRegistry<GameplayPopupHandler>(scene, theme::order::kPopups);
+  AddAdBreakPopup(popups);
 }
 
 }  // namespace sous

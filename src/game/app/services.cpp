@@ -1,6 +1,8 @@
 #include "game/app/services.h"
 
+#include "game/ads/ad_settings.h"
 #include "game/analytics/analytic_manager.h"
+#include "game/app/peristent_mananger.h"
 #include "game/audio/audio_service.h"
 #include "game/content/shop/iap_manager.h"
 #include "game/content/so_container.h"
@@ -11,8 +13,18 @@
 #include "game/ui/popups/message_popups_view.h"
 
 namespace sous {
+namespace {
 
-void BuildServices(Node& scene, const GameOptions& /*options*/) {
+void AddStartUpSequencer(Node& scene, const GameOptions& options) {
+  Node& node = scene.AddChild("PeristentMananger");
+  FirebaseEventConfig& loader = AddRemoteConfigLoader(node);
+  if (options.remoteConfigUrl) loader.url = *options.remoteConfigUrl;
+  node.Add<PeristentMananger>().firebaseEventConfig = loader;
+}
+
+}  // namespace
+
+void BuildServices(Node& scene, const GameOptions& options) {
   scene.AddChild("DBController").Add<DBController>();
   scene.AddChild("SOContainer").Add<SOContainer>().LoadAssets();
   BuildAudioService(scene);
@@ -22,6 +34,8 @@ void BuildServices(Node& scene, const GameOptions& /*options*/) {
   AddPersistentPopups(scene);
   AddSceneCover(scene);
   AddTutorialManager(scene);
+  AddAdvertisements(scene);
+  AddStartUpSequencer(scene, options);
 }
 
 }  // namespace sous

@@ -8,6 +8,7 @@
 
 #include "engine/core/find.h"
 #include "game/analytics/analytic_manager.h"
+#include "game/app/peristent_mananger.h"
 #include "game/app/services.h"
 #include "game/progress/quest_handler.h"
 #include "game/records/db_controller.h"
@@ -87,6 +88,8 @@ class ProgressTest : public AppTest {
     World::Current().RegisterScene("Services", [](Node& scene) { BuildServices(scene, {}); });
     World::Current().RequestScene("Services");
     Frames();
+    // Analytics alone, without the events of the advertisements.
+    PeristentMananger::Instance()->GetNode().Destroy();
     AnalyticManager::Initialize();
     EXPECT_TRUE(WaitUntil(DBController::IsInitialized));
   }
