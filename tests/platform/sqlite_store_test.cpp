@@ -81,15 +81,26 @@ TEST_F(SavedPrefs, WritesAreSeenAtOnceAndLastFromTheCommit) {
                 {"coins", -7}, {"digits", "007"}, {"empty", ""}, {"odd", "caf\xc3\xa9\0\xff"s}}));
   EXPECT_FALSE(store->GetInt("digits"));
   EXPECT_FALSE(store->HasKey("absent"));
+  EXPECT_THAT(Sql(Connect(), "PRAGMA journal_mode"), ElementsAre("delete"));
   EXPECT_THAT(log.Take(), IsEmpty());
 }
 
 TEST_F(SavedPrefs, AFrameThatChangesNothingLeavesTheFileAlone) {
   SaveCoins(5);
-  const auto before = ReadFile(file);
-  Reopen().Commit();
+  const Connection watcher = Connect();
+  const auto before = Sql(watcher, "PRAGMA data_version");
+  PassSeconds(1);
   SaveCoins(5);
-  EXPECT_TRUE(ReadFile(file) == before);
+  EXPECT_EQ(Sql(watcher, "PRAGMA data_version"), before);
+}
+
+TEST_F(SavedPrefs, WhatAKilledGameLeavesBehindHoldsItsLastCommit) {
+  SaveCoins(5);
+  SaveCoins(6);
+  store->SetInt("coins", 7);
+  const TempFolder remains;
+  copy(folder.Path(), remains.Path());
+  EXPECT_EQ(SqliteStore(remains.Path(), log).GetInt("coins"), 6);
 }
 
 TEST_F(SavedPrefs, APriceIsNeverStoredWithoutItsGoods) {
@@ -160,7 +171,7 @@ TEST_F(SavedPrefs, EachDamagedFileIsSetAsideWhole) {
 TEST_F(SavedPrefs, DamageDuringPlayLosesNothing) {
   store->SetInt("best", 900);
   SaveCoins(5);
-  folder.Write("prefs.db", std::string(20'000, '?'));
+  Sql(Connect(), "DROP TABLE prefs; CREATE TABLE prefs(flavour)");
   SaveCoins(6);
   PassSeconds(2);
   EXPECT_THAT(OnDisk(), ElementsAre("best=900", "coins=6"));
@@ -168,6 +179,7 @@ TEST_F(SavedPrefs, DamageDuringPlayLosesNothing) {
 
 TEST_F(SavedPrefs, ASaveThatCouldNotBeReadIsNotReplacedByANewGame) {
   SaveCoins(100);
+  store.reset();
   Connection holder = Connect();
   Sql(holder, "BEGIN EXCLUSIVE");
   Reopen();

@@ -1,5 +1,7 @@
 #include "platform/store/prefs_file.h"
 
+#include <utility>
+
 #include <sqlite3.h>
 
 #include "platform/owned.h"
@@ -47,6 +49,14 @@ PrefsFile::PrefsFile(const std::filesystem::path& file) : database(nullptr, sqli
   Check(result);
 }
 
+PrefsFile::~PrefsFile() {
+  if (!hasLog) return;
+  // At rest the save is one plain file, which can be read on a disk that is full or read-only.
+  for (const char* sql : {"ROLLBACK", "PRAGMA journal_mode = DELETE"}) {
+    sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr);
+  }
+}
+
 void PrefsFile::ReadInto(StoredValues& values) {
   sqlite3_busy_timeout(database.get(), kReadPatienceMs);
   if (!Statement(*this, "SELECT 1 FROM sqlite_schema WHERE name = 'prefs'").Step()) return;
@@ -60,12 +70,9 @@ void PrefsFile::ReadInto(StoredValues& values) {
 
 void PrefsFile::Write(const StoredValues& values) {
   sqlite3_busy_timeout(database.get(), kWritePatienceMs);
-  // A rollback journal, unlike a write-ahead log, keeps the whole save in the one file, which can
-  // then be read on a disk that is full or read-only.
-  Execute(
-      "PRAGMA journal_mode = TRUNCATE;"
-      "BEGIN IMMEDIATE;"
-      "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+  // With a write-ahead log a commit waits for the disk once, not three times.
+  if (!std::exchange(hasLog, true)) Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+  Execute("BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
   for (const auto& [key, value] : values) {
     const Statement put(*this, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
     put.Bind(1, key);

@@ -23,6 +23,7 @@ class PrefsFile {
 
   /// Makes the file when there is none.
   explicit PrefsFile(const std::filesystem::path& file);
+  ~PrefsFile();
 
   /// After a failure, `values` holds the rows that could still be read.
   void ReadInto(StoredValues& values);
@@ -36,6 +37,7 @@ class PrefsFile {
   int Check(int result) const;
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+  bool hasLog = false;
 };
 
 }  // namespace sous
