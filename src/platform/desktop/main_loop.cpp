@@ -11,8 +11,8 @@
 namespace sous {
 namespace {
 
-/// Enough to notice the window's return at once, and to keep transfers and saves going.
-constexpr int kMinimisedFrameRate = 10;
+/// Enough to notice the window's return soon, and to keep transfers and saves going.
+constexpr int kMinimisedFrameRate = 5;
 constexpr int kHighestFrameRate = 240;
 
 volatile std::sig_atomic_t quitSignalled = 0;

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
+/// Silence may come late, and need not wake the processor so often.
+constexpr int kSilentBufferSamples = 8192;
 constexpr int kChannelCount = 32;
 /// Stands for the stream among the channels.
 constexpr int kStream = kChannelCount;
@@ -52,13 +54,13 @@ std::string Unusable(const std::filesystem::path& file) {
 }  // namespace
 
 MixerSound::MixerSound(const AssetLibrary& assets, LogSink& log) : assets(assets) {
-  if (Open()) return;
+  if (Open(kBufferSamples)) return;
   log.Write(LogLevel::Warning,
             fmt::format("There is no sound device, so the game is silent: {}", SDL_GetError()));
   // On a device that leads nowhere, clips still last as long as they should.
   audio.reset();
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-  if (!Open()) audio.reset();
+  if (!Open(kSilentBufferSamples)) audio.reset();
 }
 
 MixerSound::~MixerSound() {
@@ -109,10 +111,10 @@ void MixerSound::SetSuspended(bool suspend) {
   for (const auto& [channel, playing] : channels) ApplyPause(channel);
 }
 
-bool MixerSound::Open() {
+bool MixerSound::Open(int bufferSamples) {
   const auto quiet = SilenceStandardError();
   if (!audio.emplace(SDL_INIT_AUDIO).IsRunning()) return false;
-  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, kBufferSamples) != 0) {
+  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, bufferSamples) != 0) {
     return false;
   }
   Mix_AllocateChannels(kChannelCount);

@@ -35,7 +35,7 @@ class MixerSound final : public Sound {
     bool paused = false;
   };
 
-  bool Open();
+  bool Open(int bufferSamples);
   /// None for a clip that is to be streamed.
   Mix_Chunk* Decoded(std::string_view clip);
   std::optional<int> ChannelOf(Voice voice) const;
