@@ -1,24 +1,21 @@
 #pragma once
 
-#include <charconv>
 #include <stdexcept>
 #include <string_view>
 
 #include <fmt/core.h>
 
 #include "engine/device/clock.h"
+#include "game/common/parse_number.h"
 
 namespace sous {
 
 // What cannot be read throws `std::invalid_argument`, whose text names `what` was expected.
 
 template <class T>
-T ParseNumber(std::string_view text, std::string_view what, T min, T max) {
-  T number{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error == std::errc() && end == text.data() + text.size() && number >= min && number <= max) {
-    return number;
-  }
+T ParseWithin(std::string_view text, std::string_view what, T min, T max) {
+  const auto number = ParseNumber<T>(text);
+  if (number && *number >= min && *number <= max) return *number;
   throw std::invalid_argument(fmt::format("{} must be a number from {} to {}", what, min, max));
 }
 
@@ -35,7 +32,7 @@ class Arguments {
   std::string_view Rest(std::string_view what);
   template <class T>
   T Number(std::string_view what, T min, T max) {
-    return ParseNumber(Word(what), what, min, max);
+    return ParseWithin(Word(what), what, min, max);
   }
   /// Throws when words are left over. A command calls this before it changes anything.
   void End() const;

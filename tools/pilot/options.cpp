@@ -15,8 +15,8 @@ constexpr int kLongestScreenSide = 8192;
 Vec2i ParseScreenSize(std::string_view text) {
   const std::size_t cross = text.find('x');
   if (cross == std::string_view::npos) throw std::invalid_argument("a size is written 540x960");
-  return {ParseNumber(text.substr(0, cross), "the width", 1, kLongestScreenSide),
-          ParseNumber(text.substr(cross + 1), "the height", 1, kLongestScreenSide)};
+  return {ParseWithin(text.substr(0, cross), "the width", 1, kLongestScreenSide),
+          ParseWithin(text.substr(cross + 1), "the height", 1, kLongestScreenSide)};
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ PilotOptions ParsePilotOptions(std::span<const std::string_view> words) {
     if (name == "--data") {
       options.device.dataFolder = value;
     } else if (name == "--seed") {
-      options.device.seed = ParseNumber<std::uint64_t>(value, "the seed", 0,
+      options.device.seed = ParseWithin<std::uint64_t>(value, "the seed", 0,
                                                        std::numeric_limits<std::uint64_t>::max());
     } else if (name == "--size") {
       options.device.screenSize = ParseScreenSize(value);
