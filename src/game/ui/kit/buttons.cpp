@@ -56,9 +56,13 @@ Button& MakeButton(Node& node) {
   return node.Add<MultiImageButton>();
 }
 
+Node& AddButtonPlate(Node& parent, std::string name, ButtonColor color, const Box& box) {
+  return AddPlate(parent, std::move(name), PlateOf(color), box);
+}
+
 Button& AddTextButton(Node& parent, std::string name, ButtonColor color, std::string caption,
                       const Box& box, std::string_view icon) {
-  Node& plate = AddPlate(parent, std::move(name), PlateOf(color), box);
+  Node& plate = AddButtonPlate(parent, std::move(name), color, box);
   const float height = plate.Size().y;
   const TextStyle style = (color == ButtonColor::Cream ? theme::kHeading : theme::kDisplay)
                               .Sized(std::max(height * kCaptionShare, theme::kSmallestText));
@@ -74,7 +78,7 @@ Button& AddTextButton(Node& parent, std::string name, ButtonColor color, std::st
 
 Button& AddIconButton(Node& parent, std::string name, ButtonColor color, std::string_view icon,
                       const Box& box) {
-  Node& plate = AddPlate(parent, std::move(name), PlateOf(color), box);
+  Node& plate = AddButtonPlate(parent, std::move(name), color, box);
   AddImage(AddGroup(plate, "Face", Fill(kFace)), icon, Sized(Vec2(plate.Size().y * kIconShare)));
   return MakeButton(plate);
 }

@@ -17,6 +17,8 @@ enum class ButtonColor { Green, Red, Yellow, Teal, Blue, Cream, Grey };
 
 /// Turns a finished node into a button that tints every graphic on and under it.
 Button& MakeButton(Node& node);
+/// A blank plate, to be given a face and then passed to `MakeButton`.
+Node& AddButtonPlate(Node& parent, std::string name, ButtonColor color, const Box& box);
 
 /// A caption, with a picture before it when `icon` names one.
 Button& AddTextButton(Node& parent, std::string name, ButtonColor color, std::string caption,
