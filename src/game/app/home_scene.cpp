@@ -2,6 +2,8 @@
 
 #include "game/common/game_debug.h"
 #include "game/common/pools/pool_manager.h"
+#include "game/home/home_screen_view.h"
+#include "game/home/settings/setting_popup_view.h"
 #include "game/progress/quest_handler.h"
 #include "game/ui/popups/popup_registries.h"
 #include "game/ui/popups/popup_view.h"
@@ -12,8 +14,11 @@ void BuildHomeScene(Node& scene) {
   BuildGameDebug(scene);
   BuildPoolManager(scene);
   scene.AddChild("QuestHandler").Add<QuestHandler>();
+  AddRestaurant(scene);
+  AddHomeControls(scene);
 
-  [[maybe_unused]] auto& popups = AddPopupRegistry<HomePopupHandler>(scene, theme::order::kPopups);
+  auto& popups = AddPopupRegistry<HomePopupHandler>(scene, theme::order::kPopups);
+  AddSettingPopup(popups);
 }
 
 }  // namespace sous
