@@ -1,9 +1,18 @@
 #include "pilot/game_commands.h"
 
 #include <array>
+#include <cmath>
 #include <map>
 
 #include <boost/json/parse.hpp>
+
+#include "engine/core/json_writer.h"
+#include "game/guide/tutorial_manager.h"
+#include "game/play/board/board_controller.h"
+#include "game/play/gameplay_controller.h"
+#include "game/records/gameplay_db.h"
+#include "game/ui/popups/popup_base.h"
+#include "pilot/board_player.h"
 
 namespace sous {
 namespace {
@@ -36,7 +45,54 @@ void RunAds(Driver& driver, Arguments& arguments, json::object& /*answer*/) {
   driver.device.ads.condition = found->second;
 }
 
+Vec2i BoardSize() {
+  const Ref<BoardController> board = BoardController::Instance();
+  if (!board || board->BoardSize().x == 0) throw std::invalid_argument("there is no board");
+  return board->BoardSize();
+}
+
+Vec2i TakeCell(Arguments& arguments) {
+  const Vec2i last = BoardSize() - 1;
+  return {arguments.Number("COL", 0, last.x), arguments.Number("ROW", 0, last.y)};
+}
+
+void RunCell(Driver& /*driver*/, Arguments& arguments, json::object& answer) {
+  const Vec2 point = ScreenPointOfCell(TakeCell(arguments));
+  arguments.End();
+  answer["x"] = std::lround(point.x);
+  answer["y"] = std::lround(point.y);
+}
+
+void RunDrag(Driver& driver, Arguments& arguments, json::object& /*answer*/) {
+  const BoardMove move{TakeCell(arguments), arguments.Number("TO_COL", 0, BoardSize().x - 1)};
+  arguments.End();
+  PlayMove(driver, move);
+}
+
+void DescribeBoard(json::object& state) {
+  state["game"] = state["board"] = nullptr;
+  state["preview"].emplace_array();
+  if (!BoardController::HasInstance()) return;
+  state["game"] = EnumName(GameplayController::GameState());
+  state["board"] = EnumName(BoardController::BoardState());
+  for (const IngredientSpawn& spawn : BoardController::Instance()->LstSpawn()) {
+    IngredientBoardDB entry(spawn.BlockType, spawn.IngredientType, spawn.GridSpawn, spawn.Size);
+    entry.boosterType = spawn.BoosterType;
+    WriteJson(entry, state["preview"].as_array().emplace_back(nullptr));
+  }
+}
+
+json::array OpenPopups() {
+  json::array names;
+  for (const auto& popup : World::Current().Root().GetInSubtree<PopupBase>()) {
+    if (!popup->IsClosed()) names.emplace_back(EnumName(popup->PopupType()));
+  }
+  return names;
+}
+
 constexpr auto kGameCommands = std::to_array<Command>({
+    {"cell", RunCell},
+    {"drag", RunDrag},
     {"record", RunRecord},
     {"ads", RunAds},
 });
@@ -46,6 +102,10 @@ constexpr auto kGameCommands = std::to_array<Command>({
 std::span<const Command> GameCommands() { return kGameCommands; }
 
 void DescribeGame(Driver& driver, json::object& state) {
+  DescribeBoard(state);
+  const Ref<TutorialSequenceBase> tutorial = TutorialManager::CurTutorialSeq();
+  state["tutorial"] = tutorial ? tutorial->TutorialId() : 0;
+  state["popups"] = OpenPopups();
   json::array& events = state["events"].emplace_array();
   for (const auto& [name, value] : driver.device.analytics.Take()) {
     events.push_back(json::array{name, value});
