@@ -33,8 +33,6 @@ std::deque<IngredientBoardDB> EntriesOf(const std::vector<std::string_view>& row
   return entries;
 }
 
-bool IsLost() { return GameplayController::GameState() == GameState::Lose; }
-
 }  // namespace
 
 void PlayTest::StartPlaying() {
@@ -71,9 +69,14 @@ void PlayTest::Play(int column, int row, int toColumn) {
   Settle();
 }
 
-void PlayTest::LoseGame() {
+void PlayTest::MakeLosingMove() {
   SetBoard(std::vector<std::string_view>(Board().BoardSize().y, "aaa.b..."));
-  Play(4, 0, 5);
+  PlayMove(*this, {{4, 0}, 5});
+}
+
+void PlayTest::LoseGame() {
+  MakeLosingMove();
+  Settle();
   ASSERT_TRUE(IsLost());
 }
 

@@ -15,6 +15,7 @@ class PlayTest : public GameTest {
  public:
   using GameTest::GameTest;
 
+  static bool IsLost() { return GameplayController::GameState() == GameState::Lose; }
   static BoardController& Board() { return *BoardController::Instance(); }
 
   /// Starts the game, opens the game scene and waits for the player's first turn.
@@ -32,7 +33,9 @@ class PlayTest : public GameTest {
   void Settle();
   /// Drags the block on that cell, then `Settle`s.
   void Play(int column, int row, int toColumn);
-  /// Fills the board to the top and makes the move that loses the game.
+  /// Fills the board to the top and makes a move whose pass will lose the game.
+  void MakeLosingMove();
+  /// The same, up to the loss.
   void LoseGame();
 };
 

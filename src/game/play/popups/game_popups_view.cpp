@@ -69,8 +69,8 @@ void AddPausePopup(PopupHandler& handler) {
   Node& row = AddRow(stack, Sized({kWideButton.size.x, kHalfButton.size.y}), kGap);
   popup.BackHomeButton =
       AddTextButton(row, "BackHomeButton", ButtonColor::Blue, "Home", kHalfButton, "icons/home");
-  popup.ReplayButton =
-      AddTextButton(row, "ReplayButton", ButtonColor::Yellow, "Replay", kHalfButton, "icons/replay");
+  popup.ReplayButton = AddTextButton(row, "ReplayButton", ButtonColor::Yellow, "Replay",
+                                     kHalfButton, "icons/replay");
   popup.ResumeButton =
       AddTextButton(stack, "ResumeButton", ButtonColor::Green, "Resume", kWideButton, "icons/play");
   // It answers even while the popup is still coming in.
@@ -116,7 +116,8 @@ void AddLosePopup(PopupHandler& handler) {
 
 void AddPauseButton(Node& hud) {
   Node& holder = AddGroup(hud, "Pause");
-  Button& button = AddIconButton(holder, "PauseButton", ButtonColor::Teal, "icons/pause", kPauseButton);
+  Button& button =
+      AddIconButton(holder, "PauseButton", ButtonColor::Teal, "icons/pause", kPauseButton);
   holder.Add<PauseButtonView>().PauseButton = button;
 }
 

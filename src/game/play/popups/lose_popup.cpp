@@ -27,8 +27,10 @@ void LosePopup::InitializeGameOver() {
 
   IsSetGameScore = false;
   ScoreTextTMP->SetText(std::to_string(score));
-  RegisterEventButton(HomeButton, {this, [this] { LeaveThrough(GameplayController::OnBackHomeScene); }});
-  RegisterEventButton(ReplayButton, {this, [this] { LeaveThrough(GameplayController::OnReplayGame); }});
+  RegisterEventButton(HomeButton,
+                      {this, [this] { LeaveThrough(GameplayController::OnBackHomeScene); }});
+  RegisterEventButton(ReplayButton,
+                      {this, [this] { LeaveThrough(GameplayController::OnReplayGame); }});
   ReplayButton->GetNode().SetActive(UserRecord().isCompletedFirstGame);
   UtilityManager::UpdateCanvas(Layouts);
 }

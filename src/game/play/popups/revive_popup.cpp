@@ -47,7 +47,8 @@ void RevivePopup::RequestAd() {
 void RevivePopup::OnShowAdSuccess() {
   if (!IsUndecided()) return;
   KeepPlaying = true;
-  PopupClosesItself({&*GameplayController::Instance(), &GameplayController::KeepPlayingGameAfterRevive});
+  PopupClosesItself(
+      {&*GameplayController::Instance(), &GameplayController::KeepPlayingGameAfterRevive});
 }
 
 void RevivePopup::OnGameOver() {
