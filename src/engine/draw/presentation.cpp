@@ -45,12 +45,14 @@ void Presentation::Visit(Node& node, const Placement& parent) {
   current.toScreen = parent.toScreen * node.LocalTransformIn(parent.rect);
   current.rect = node.LocalRectIn(parent.rect);
   current.sortOrder = node.SortOrder().value_or(parent.sortOrder);
+  const std::size_t firstOwn = items.size();
   if ((Camera::Main().visibleLayers >> static_cast<unsigned>(node.Layer())) & 1U) {
     for (const auto& component : node.components) {
       if (component->IsActiveAndEnabled()) component->Present(*this);
     }
   }
   const Placement own = current;
+  for (std::size_t i = firstOwn; i < items.size(); ++i) items[i].placement = own;
   for (const auto& child : node.children) Visit(*child, own);
 }
 

@@ -38,7 +38,7 @@ class Presentation {
   static std::vector<Presented> Collect();
   static void Paint(DrawList& list);
 
-  /// What a component changes here holds for the later components of its node and all children.
+  /// What a component changes here holds for its whole node and all children.
   Placement& Current() { return current; }
   void Add(Component& component) { items.push_back({&component, current}); }
 
