@@ -78,7 +78,7 @@ void DescribeBoard(json::object& state) {
   for (const IngredientSpawn& spawn : BoardController::Instance()->LstSpawn()) {
     IngredientBoardDB entry(spawn.BlockType, spawn.IngredientType, spawn.GridSpawn, spawn.Size);
     entry.boosterType = spawn.BoosterType;
-    WriteJson(entry, state["preview"].as_array().emplace_back(nullptr));
+    state["preview"].as_array().push_back(ParseJson(ToJson(entry)));
   }
 }
 

@@ -9,10 +9,7 @@ namespace {
 constexpr Box kPanel = Sized({880, 1060});
 constexpr Box kMessage = At(anchor::kTop, {0, -172}, {740, 130});
 constexpr float kMessageSize = 50;
-constexpr Box kRays = At(anchor::kTop, {0, -452}, {600, 600});
-constexpr Box kTimer = At(anchor::kTop, {0, -432}, {378, 378});
-constexpr Box kTimerFace = At({0, -22}, {150, 130});
-constexpr float kSecondsSize = 112;
+constexpr Vec2 kTimer{0, -432};
 
 constexpr Box kContinueButton = At(anchor::kBottom, {0, 322}, {620, 146});
 constexpr Box kSkipButton = At(anchor::kBottom, {0, 156}, {620, 146});
@@ -41,11 +38,9 @@ void AddAdBreakPopup(PopupHandler& handler) {
   Node& panel = AddPanel(ContentOf(popup), "Ad Break", kPanel);
   popup.PurchasePanel = panel;
 
-  AddSunburst(panel, theme::kCheese, kRays);
+  popup.CountDownText = AddKitchenTimer(panel, anchor::kTop, kTimer);
   AddLabel(panel, theme::kBody.Sized(kMessageSize),
            "The chef needs a breather.\nA short ad starts in", kMessage);
-  Node& timer = AddImage(panel, "ui/dial", kTimer).GetNode();
-  popup.CountDownText = AddLabel(timer, theme::kHeading.Sized(kSecondsSize), "", kTimerFace);
 
   popup.ContinueButton = AddTextButton(panel, "ContinueButton", ButtonColor::Green, "Continue",
                                        kContinueButton, "icons/ad");

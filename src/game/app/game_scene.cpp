@@ -5,6 +5,7 @@
 #include "game/play/board/board_view.h"
 #include "game/play/game_screen_view.h"
 #include "game/play/gameplay_controller.h"
+#include "game/play/popups/game_popups_view.h"
 #include "game/ui/popups/popup_registries.h"
 #include "game/ui/popups/popup_view.h"
 
@@ -24,6 +25,8 @@ void BuildGameScene(Node& scene) {
   game.gameStartEffect = AddStartSign(scene);
 
   auto& popups = AddPopupRegistry<GameplayPopupHandler>(scene, theme::order::kPopups);
+  AddPauseButton(hud);
+  AddGamePopups(popups);
   AddAdBreakPopup(popups);
 }
 

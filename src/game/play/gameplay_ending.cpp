@@ -1,6 +1,7 @@
 #include <string>
 #include <utility>
 
+#include "game/ads/ad_flow.h"
 #include "game/analytics/analytic_manager.h"
 #include "game/audio/audio_controller.h"
 #include "game/content/so_container.h"
@@ -55,8 +56,10 @@ void GameplayController::OnEndLoseGame() {
     ShowPopup(PopupType::LosePopup);
     return;
   }
-  LogScore(AnalyticEventKey::LevelEndScreen);
-  ShowPopup(PopupType::LosePopup);
+  AdFlow::CheckAdBreak({this, [] {
+                          LogScore(AnalyticEventKey::LevelEndScreen);
+                          ShowPopup(PopupType::LosePopup);
+                        }});
 }
 
 void GameplayController::OnLogScoreStep() {

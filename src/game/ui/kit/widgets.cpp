@@ -17,6 +17,10 @@ constexpr Vec2 kNoticeOffset{-14, -14};
 constexpr float kNoticePulseTime = 1.1f;
 constexpr float kNoticePulseScale = 1.18f;
 constexpr float kSunburstDegreesPerSecond = -18;
+constexpr Vec2 kTimerRays{600, 600};
+constexpr Vec2 kTimerSize{378, 378};
+constexpr Box kTimerFace = At({0, -22}, {150, 130});
+constexpr float kTimerNumberSize = 112;
 /// Keeps rows off the rounded rim of the well.
 constexpr Insets kListRim{0, 8, 0, 8};
 constexpr float kListPadding = 12;
@@ -121,6 +125,12 @@ Image& AddSunburst(Node& parent, Color color, const Box& box) {
   rays.color = color;
   rays.GetNode().Add<Spinner>();
   return rays;
+}
+
+Text& AddKitchenTimer(Node& parent, Vec2 anchor, Vec2 offset) {
+  AddSunburst(parent, theme::kCheese, At(anchor, offset + kTimerFace.offset, kTimerRays));
+  Node& timer = AddImage(parent, "ui/dial", At(anchor, offset, kTimerSize)).GetNode();
+  return AddLabel(timer, theme::kHeading.Sized(kTimerNumberSize), "", kTimerFace);
 }
 
 ScrollView& AddScrollList(Node& parent, const Box& box, float spacing) {

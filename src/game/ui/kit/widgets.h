@@ -57,6 +57,8 @@ Image& AddBar(Node& parent, std::string_view track, std::string_view fill, const
 Node& AddNotice(Node& parent);
 /// Rays that turn slowly behind a prize.
 Image& AddSunburst(Node& parent, Color color, const Box& box);
+/// A kitchen timer before a sunburst; the result is the number on its face.
+Text& AddKitchenTimer(Node& parent, Vec2 anchor, Vec2 offset);
 /// A sunken list that scrolls; its rows go under the result's `content`.
 ScrollView& AddScrollList(Node& parent, const Box& box, float spacing);
 
