@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
@@ -38,15 +39,16 @@ LoopbackServer::LoopbackServer() : listener(socket(AF_INET, SOCK_STREAM, 0)) {
 }
 
 void LoopbackServer::Serve(const std::string& body, int status) {
-  const std::scoped_lock lock(mutex);
-  response = fmt::format("HTTP/1.1 {} Status\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
-                         status, body.size(), body);
+  ServeRaw(fmt::format("HTTP/1.1 {} Status\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+                       status, body.size(), body));
 }
 
-void LoopbackServer::Stall() {
+void LoopbackServer::ServeRaw(std::string bytes) {
   const std::scoped_lock lock(mutex);
-  response.clear();
+  response = std::move(bytes);
 }
+
+void LoopbackServer::Stall() { ServeRaw({}); }
 
 void LoopbackServer::Close() {
   if (!thread.joinable()) return;

@@ -19,6 +19,8 @@ class LoopbackServer {
   int RequestCount() const { return requests; }
 
   void Serve(const std::string& body, int status = 200);
+  /// Answers with just these bytes, sound or not.
+  void ServeRaw(std::string bytes);
   /// Takes requests and never answers, as it does until the first `Serve`.
   void Stall();
   /// Refuses connections from now on.

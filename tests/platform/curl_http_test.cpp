@@ -1,0 +1,65 @@
+#include "support/app_test.h"
+#include "support/loopback_server.h"
+
+namespace sous {
+namespace {
+
+using namespace std::chrono_literals;
+
+class HttpTransfers : public AppTest {
+ protected:
+  std::optional<std::string> Fetch(const std::string& url, std::chrono::milliseconds limit = 20s) {
+    const auto request = device.http.Get(url, limit);
+    EXPECT_TRUE(WaitUntil([&] { return request->IsDone(); })) << url;
+    return request->Succeeded() ? std::optional(request->Body()) : std::nullopt;
+  }
+
+  void RedirectTo(std::string_view url) {
+    server.ServeRaw(fmt::format("HTTP/1.1 302 Found\r\nLocation: {}\r\n\r\n", url));
+  }
+
+  LoopbackServer server;
+};
+
+TEST_F(HttpTransfers, OnlyAWholeAnswerOfReasonableSizeSucceeds) {
+  server.Serve("soup");
+  EXPECT_EQ(Fetch(server.Url()), "soup");
+  server.Serve("soup", 404);
+  EXPECT_FALSE(Fetch(server.Url()));
+  server.Serve(std::string(3'000'000, 'x'));
+  EXPECT_FALSE(Fetch(server.Url()).has_value());
+  server.ServeRaw("HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nso");
+  EXPECT_FALSE(Fetch(server.Url()));
+}
+
+TEST_F(HttpTransfers, RedirectsAreFollowedButNotInCirclesOrOutOfHttp) {
+  LoopbackServer other;
+  other.Serve("soup");
+  RedirectTo(other.Url());
+  EXPECT_EQ(Fetch(server.Url()), "soup");
+  RedirectTo(server.Url());
+  EXPECT_FALSE(Fetch(server.Url()));
+
+  RedirectTo("gopher" + other.Url().substr(std::string_view("http").size()));
+  EXPECT_FALSE(Fetch(server.Url()));
+  const auto local = device.http.Get("file:///etc/passwd", 1s);
+  Frames();
+  EXPECT_TRUE(local->IsDone());
+  EXPECT_EQ(local->Body(), "");
+  EXPECT_EQ(other.RequestCount(), 1);
+}
+
+TEST_F(HttpTransfers, ASilentServerHoldsNothingUp) {
+  EXPECT_FALSE(Fetch(server.Url(), 50ms));
+  EXPECT_FALSE(Fetch(server.Url(), 0ms));
+
+  auto abandoned = device.http.Get(server.Url(), 20s);
+  Frames(3);
+  EXPECT_FALSE(abandoned->IsDone());
+  abandoned.reset();
+  server.Serve("soup");
+  EXPECT_EQ(Fetch(server.Url()), "soup");
+}
+
+}  // namespace
+}  // namespace sous
