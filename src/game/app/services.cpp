@@ -7,6 +7,8 @@
 #include "game/content/shop/iap_manager.h"
 #include "game/content/so_container.h"
 #include "game/guide/tutorial_view.h"
+#include "game/play/customers/customers_view.h"
+#include "game/play/effects/effects_view.h"
 #include "game/records/db_controller.h"
 #include "game/ui/hud/coin_hud_view.h"
 #include "game/ui/loading_global_handler.h"
@@ -25,6 +27,8 @@ void AddStartUpSequencer(Node& scene, const GameOptions& options) {
 }  // namespace
 
 void BuildServices(Node& scene, const GameOptions& options) {
+  RegisterCustomerTemplates();
+  RegisterEffectTemplates();
   scene.AddChild("DBController").Add<DBController>();
   scene.AddChild("SOContainer").Add<SOContainer>().LoadAssets();
   BuildAudioService(scene);
