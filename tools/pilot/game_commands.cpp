@@ -9,6 +9,7 @@
 #include "engine/core/json_writer.h"
 #include "game/guide/tutorial_manager.h"
 #include "game/play/board/board_controller.h"
+#include "game/play/customers/customer_controller.h"
 #include "game/play/gameplay_controller.h"
 #include "game/records/gameplay_db.h"
 #include "game/ui/popups/popup_base.h"
@@ -70,11 +71,12 @@ void RunDrag(Driver& driver, Arguments& arguments, json::object& /*answer*/) {
 }
 
 void DescribeBoard(json::object& state) {
-  state["game"] = state["board"] = nullptr;
+  state["game"] = state["board"] = state["order"] = nullptr;
   state["preview"].emplace_array();
   if (!BoardController::HasInstance()) return;
   state["game"] = EnumName(GameplayController::GameState());
   state["board"] = EnumName(BoardController::BoardState());
+  state["order"] = EnumName(CustomerController::customerOrderState());
   for (const IngredientSpawn& spawn : BoardController::Instance()->LstSpawn()) {
     IngredientBoardDB entry(spawn.BlockType, spawn.IngredientType, spawn.GridSpawn, spawn.Size);
     entry.boosterType = spawn.BoosterType;

@@ -3,6 +3,8 @@
 #include "game/ads/ad_break_popup_view.h"
 #include "game/common/pools/pool_manager.h"
 #include "game/play/board/board_view.h"
+#include "game/play/customers/customers_view.h"
+#include "game/play/effects/effects_view.h"
 #include "game/play/game_screen_view.h"
 #include "game/play/gameplay_controller.h"
 #include "game/play/popups/game_popups_view.h"
@@ -13,15 +15,17 @@ namespace sous {
 
 void BuildGameScene(Node& scene) {
   BuildPoolManager(scene);
-  [[maybe_unused]] Node& behindCounter = AddDiner(scene);
+  Node& behindCounter = AddDiner(scene);
   Node& hud = AddColumn(AddCanvas(scene, "Hud", theme::order::kHud));
 
   auto& game = scene.AddChild("Gameplay").Add<GameplayController>();
   const BoardParts board = AddBoard(scene);
   game.boardController = board.board;
   game.dragDropController = board.dragging;
+  game.customerController = BuildCustomers(behindCounter, hud);
   game.gobjCurrencyHandler = AddGameCoinCounters(hud);
   game.gobjScoreHandler = AddScorePlate(hud).GetNode();
+  BuildEffects(scene);
   game.gameStartEffect = AddStartSign(scene);
 
   auto& popups = AddPopupRegistry<GameplayPopupHandler>(scene, theme::order::kPopups);

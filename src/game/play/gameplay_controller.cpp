@@ -7,6 +7,7 @@
 #include "game/guide/tutorial_manager.h"
 #include "game/play/board/board_controller.h"
 #include "game/play/board/drag_drop_controller.h"
+#include "game/play/customers/customer_controller.h"
 #include "game/play/game_start_effect.h"
 #include "game/play/score_handler.h"
 #include "game/records/db_controller.h"
@@ -28,7 +29,10 @@ GameState GameplayController::GameState() {
   return HasInstance() ? Instance()->gameState : GameState::Prepare;
 }
 
-bool GameplayController::IsUserTurn() { return IsPlayingWith(BoardState::UserDrag); }
+bool GameplayController::IsUserTurn() {
+  return IsPlayingWith(BoardState::UserDrag) &&
+         CustomerController::customerOrderState() == CustomerOrderState::Ordering;
+}
 
 bool GameplayController::IsUserTutorialTurn() {
   return IsPlayingWith(BoardState::UserDrag) && TutorialManager::IsRunningTutorial();
@@ -50,6 +54,7 @@ void GameplayController::SetGameState(sous::GameState state) {
 
 Task<> GameplayController::InitializeNewGame(bool isNewGame, bool autoStartPanel) {
   BeginPreparing();
+  Launch(customerController->InitializeNew());
   Launch(boardController->InitializeNewBoard(SOContainer::LevelSO(), isNewGame));
   if (autoStartPanel) {
     co_await gameStartEffect->InitializeStartPanel(kStartPanelTime, gameplayCTS.emplace().Token());
@@ -106,6 +111,12 @@ Task<> GameplayController::FinishPreparing() {
 }
 
 void GameplayController::ShowStage(TutorialStage stage) {
+  if (stage == TutorialStage::BoardOnly || stage == TutorialStage::WithCustomers) {
+    const bool withCustomers = stage == TutorialStage::WithCustomers;
+    customerController->orderDishHandler->GetNode().SetActive(withCustomers);
+    customerController->GetNode().SetActive(withCustomers);
+    if (withCustomers) Launch(customerController->InitializeNew());
+  }
   if (stage == TutorialStage::BoardOnly || stage == TutorialStage::Everything) {
     for (const Ref<Node>& part : {gobjCurrencyHandler, gobjScoreHandler}) {
       part->SetActive(stage == TutorialStage::Everything);

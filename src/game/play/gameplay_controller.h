@@ -8,6 +8,7 @@
 namespace sous {
 
 class BoardController;
+class CustomerController;
 class DragDropController;
 class GameStartEffect;
 
@@ -52,6 +53,7 @@ class GameplayController : public VelmDB::Singleton<GameplayController> {
   static void OnReplayGame();
 
   Ref<BoardController> boardController;
+  Ref<CustomerController> customerController;
   Ref<GameStartEffect> gameStartEffect;
   Ref<DragDropController> dragDropController;
   Ref<Node> gobjCurrencyHandler;

@@ -7,9 +7,17 @@
 #include "game/play/board/board_controller.h"
 #include "game/play/boosters/booster_execute_handler.h"
 #include "game/play/boosters/god_slice_booster_executor.h"
+#include "game/play/customers/customer_controller.h"
+#include "game/play/effects/combo_effect.h"
+#include "game/play/effects/gameplay_effect.h"
 #include "game/play/gameplay_controller.h"
 
 namespace sous {
+namespace {
+
+constexpr int kComboBannerRow = 7;
+
+}  // namespace
 
 Task<bool> BoardController::CheckingClear() {
   stepEarnedCut = false;
@@ -23,12 +31,18 @@ Task<bool> BoardController::CheckingClear() {
   if (clears.empty()) co_return false;
 
   co_await WhenAll(std::move(clears));
+  if (tempCountCombo > 1) {
+    ComboEffectHandler::SpawnComboEffect(ComboEffectType::ComboX, tempCountCombo,
+                                         GetCenterPositionOfRow(kComboBannerRow));
+  }
   co_return true;
 }
 
 Task<> BoardController::ClearRow(int row) {
   AudioController::PlaySFX(SFXAudioType::ClearRow);
   const Vec2 position = GetCenterPositionOfRow(row);
+  GameplayEffectHandler::SpawnGameplayEffect(GameplayEffectType::ClearFullRowEffect, position,
+                                             durationClear);
 
   int rowScore = 0;
   std::vector<Task<>> clears;
@@ -74,7 +88,10 @@ void BoardController::SendScoreUpdateBoardScore() {
   GameplayController::OnPushScore(std::exchange(tempScoreAdd, 0));
 }
 
-void BoardController::SendReserveDishUpdateOrder() { dictReserve.clear(); }
+void BoardController::SendReserveDishUpdateOrder() {
+  bool completeDish = false;
+  CustomerController::TakeCellIngredients(std::exchange(dictReserve, {}), completeDish);
+}
 
 void BoardController::OweCut(int column) {
   const auto slicer =

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/audio/audio_controller.h"
+#include "game/play/customers/customer_controller.h"
 #include "game/play/gameplay_controller.h"
 #include "game/records/db_controller.h"
 #include "game/ui/popups/popup_registries.h"
@@ -49,7 +50,10 @@ void PausePopup::Replay() {
 }
 
 void PauseButtonView::PauseGame() {
-  if (GameplayController::GameState() != GameState::Playing) return;
+  if (GameplayController::GameState() != GameState::Playing ||
+      CustomerController::customerOrderState() != CustomerOrderState::Ordering) {
+    return;
+  }
   GameplayController::Instance()->SetGameState(GameState::Pausing);
   AudioController::PlayClick();
   GameplayPopupHandler::Instance()->ShowPopupType(PopupType::PausePopup);
