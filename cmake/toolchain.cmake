@@ -12,8 +12,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 find_program(CCACHE ccache)
 if(CCACHE)
-  # Without these two, ccache gives up on every file that uses the precompiled header.
-  set(CMAKE_CXX_COMPILER_LAUNCHER env
+  # Depend mode spares every miss a run of the preprocessor. Without the other two settings, ccache
+  # gives up on every file that uses the precompiled header.
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1
     CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
