@@ -65,6 +65,7 @@ Sequence& Sequence::Append(const Tween& tween) {
 }
 
 Sequence& Sequence::Join(const Tween& tween) {
+  if (!tween.state) return *this;
   TweenState& part = *tween.state;
   part.nested = true;
   part.delay += lastStart;

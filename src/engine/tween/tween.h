@@ -10,7 +10,7 @@
 
 namespace sous {
 
-struct TweenState;
+class TweenState;
 class TweenWait;
 
 /// A handle to a running animation. The animation goes on without it; a default handle, or one of
@@ -69,6 +69,7 @@ class [[nodiscard]] TweenWait : public Wait {
 };
 
 /// Plays tweens after and beside one another, as one tween. Fill it in the frame it is made in.
+/// Its parts stay active until it is over, and complete again in each of its loops.
 class Sequence : public Tween {
  public:
   explicit Sequence(Ref<const Tracked> target);

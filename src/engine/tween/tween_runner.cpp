@@ -1,7 +1,9 @@
 #include "engine/tween/tween_runner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/core/game_time.h"
 
@@ -13,20 +15,49 @@ float TweenState::Length() const {
 }
 
 void TweenState::Seek(float time) {
-  if (!IsActive() || time < delay - kTimeTolerance) return;
+  const Phase now = PhaseAt(time);
+  if (!IsActive() || (std::exchange(phase, now) == now && now != Phase::During)) return;
   if (begin) step = std::exchange(begin, nullptr)();
 
-  const bool finished = time >= Length() - kTimeTolerance || duration <= 0;
+  if (now == Phase::After) {
+    Show(static_cast<float>(loops - 1), duration);
+    if (!IsActive()) return;
+    if (nested) {
+      onComplete();
+    } else {
+      Kill();
+      onComplete.RunOnce();
+    }
+  } else {
+    const float played = std::max(time - delay, 0.0f);
+    const float intoLap = played > 0 ? std::fmod(played, duration) : 0;
+    Show(played > 0 ? std::round((played - intoLap) / duration) : 0, intoLap);
+  }
+}
+
+TweenState::Phase TweenState::PhaseAt(float time) const {
+  if (time < delay - kTimeTolerance) return Phase::Before;
+  return time >= Length() - kTimeTolerance || duration <= 0 ? Phase::After : Phase::During;
+}
+
+void TweenState::Show(float lap, float intoLap) {
+  const bool backwards = yoyo && std::fmod(lap, 2.0f) != 0;
   if (step) {
-    const float laps = finished ? static_cast<float>(loops) : (time - delay) / duration;
-    const float lap = finished ? laps - 1 : std::floor(std::max(laps, 0.0f));
-    const bool backwards = yoyo && std::fmod(lap, 2.0f) != 0;
-    step(Eased(ease, backwards ? 1 - (laps - lap) : laps - lap));
+    const float jump = phase == Phase::After ? 1.0f : 0.0f;
+    const float progress = duration > 0 ? intoLap / duration : jump;
+    step(Eased(ease, backwards ? 1 - progress : progress));
   }
-  for (const auto& part : parts) {
-    if (IsActive()) part->Seek(finished ? part->Length() : time - delay);
+  // The parts see the end of one lap before the next begins.
+  if (std::exchange(shownLap, lap) != lap) SeekParts(yoyo && !backwards ? 0 : duration);
+  SeekParts(backwards ? duration - intoLap : intoLap);
+}
+
+void TweenState::SeekParts(float time) {
+  // Going back, the last part is undone first, so that each finds the value it left.
+  const bool rewinding = time < std::exchange(partsTime, time);
+  for (std::size_t i = 0; i < parts.size() && IsActive(); ++i) {
+    parts[rewinding ? parts.size() - 1 - i : i]->Seek(time);
   }
-  if (finished && !std::exchange(over, true)) onComplete.RunOnce();
 }
 
 void TweenState::Kill() {

@@ -8,7 +8,8 @@
 
 namespace sous {
 
-struct TweenState {
+class TweenState {
+ public:
   bool IsActive() const { return !over && target && !token.IsCancelled(); }
   /// With the delay and all loops.
   float Length() const;
@@ -32,6 +33,17 @@ struct TweenState {
   bool unscaled = false;
   bool nested = false;
   bool over = false;
+
+ private:
+  enum class Phase { Before, During, After };
+
+  Phase PhaseAt(float time) const;
+  void Show(float lap, float intoLap);
+  void SeekParts(float time);
+
+  Phase phase = Phase::Before;
+  float shownLap = 0;
+  float partsTime = 0;
 };
 
 /// Moves all tweens once a frame, oldest first.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -35,20 +37,48 @@ Tween To(const Ref<Node>& node, Property property, Vec2 to, glm::bvec2 axes, flo
           }};
 }
 
-/// Visits the offsets from the start value at an even pace, then returns to that value.
+/// A punch or a shake.
+struct Excursion {
+  Ref<Node> node;
+  Property property;
+  Tween tween;
+  /// The value that it will come back to, for as long as it is away from it.
+  std::shared_ptr<std::optional<Vec2>> awayFrom;
+};
+
+std::vector<Excursion>& Excursions() {
+  auto& excursions = AppState<std::vector<Excursion>>();
+  std::erase_if(excursions, [](const Excursion& each) { return !each.tween.IsActive(); });
+  return excursions;
+}
+
+/// Leaves out what an excursion has added, or overlapping ones would never bring the node back.
+Vec2 ValueAtRest(const Ref<Node>& node, Property property) {
+  for (const Excursion& each : Excursions()) {
+    if (each.node == node && each.property.get == property.get && *each.awayFrom) {
+      return **each.awayFrom;
+    }
+  }
+  return (*node.*property.get)();
+}
+
+/// Visits the offsets from the value at rest at an even pace, then returns to that value.
 Tween Through(const Ref<Node>& node, Property property, std::vector<Vec2> offsets, float duration) {
   offsets.insert(offsets.begin(), Vec2(0));
   offsets.emplace_back(0);
-  return {node, duration, [=] {
-            return [=, origin = (*node.*property.get)()](float progress) {
-              const auto legs = static_cast<float>(offsets.size() - 1);
-              const float along = std::clamp(progress, 0.0f, 1.0f) * legs;
-              const float leg = std::min(std::floor(along), legs - 1);
-              const auto index = static_cast<std::size_t>(leg);
-              const Vec2 offset = glm::mix(offsets[index], offsets[index + 1], along - leg);
-              (*node.*property.set)(origin + offset);
-            };
-          }};
+  const auto awayFrom = std::make_shared<std::optional<Vec2>>();
+  Tween tween(node, duration, [=] {
+    return [=, origin = ValueAtRest(node, property)](float progress) {
+      const auto legs = static_cast<float>(offsets.size() - 1);
+      const float along = std::clamp(progress, 0.0f, 1.0f) * legs;
+      const float leg = std::min(std::floor(along), legs - 1);
+      const auto index = static_cast<std::size_t>(leg);
+      (*node.*property.set)(origin + glm::mix(offsets[index], offsets[index + 1], along - leg));
+      *awayFrom = along < legs ? std::optional(origin) : std::nullopt;
+    };
+  });
+  Excursions().push_back({node, property, tween, awayFrom});
+  return tween;
 }
 
 /// From 1 for the first of `count` swings down towards 0.
