@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/core/game_time.h"
-#include "engine/tasks/waits.h"
 
 namespace sous {
 
@@ -26,7 +25,7 @@ void Scheduler::RunWaits() {
   const std::int64_t frame = Time().frame;
   // By index, since a resumed task appends its next wait.
   for (std::size_t i = 0; i < waiting.size() && waiting[i].sinceFrame < frame; ++i) {
-    if (waiting[i].task->IsOver() || !waiting[i].wait || waiting[i].wait->Poll()) {
+    if (waiting[i].task->IsOver() || !waiting[i].wait || waiting[i].task->Poll(*waiting[i].wait)) {
       TaskState::Resume(std::move(waiting[i].task));
     }
   }

@@ -9,8 +9,6 @@
 
 namespace sous {
 
-class Wait;
-
 /// Resumes waiting tasks from the frame loop, oldest wait first. It owns the app's own tasks.
 class Scheduler : public Tracked {
  public:

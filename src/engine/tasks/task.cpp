@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/errors.h"
 #include "engine/tasks/scheduler.h"
 
 namespace sous {
@@ -21,7 +22,11 @@ Task<> WhenAll(std::vector<Task<>> tasks) {
     try {
       co_await task;
     } catch (...) {
-      if (!firstFailure) firstFailure = std::current_exception();
+      if (firstFailure) {
+        ReportException(std::current_exception());
+      } else {
+        firstFailure = std::current_exception();
+      }
     }
   }
   if (firstFailure) std::rethrow_exception(firstFailure);

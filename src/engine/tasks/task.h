@@ -70,6 +70,7 @@ class [[nodiscard]] Task {
 };
 
 /// Ends when all of the tasks, which run side by side, have ended; then throws the first failure.
+/// Further failures are logged.
 Task<> WhenAll(std::vector<Task<>> tasks);
 
 /// Launches work that must cross a scene load. It ends with the app at the latest.

@@ -4,6 +4,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/tasks/scheduler.h"
+#include "engine/tasks/waits.h"
 
 namespace sous {
 
@@ -29,6 +30,14 @@ void TaskState::Resume(std::shared_ptr<TaskState> task) {
     task->frame.resume();
     task = task->IsOver() ? task->awaiter.lock() : nullptr;
   }
+}
+
+bool TaskState::Poll(Wait& wait) {
+  // The frame counts as executing, since a condition may abort the task that it belongs to.
+  status = Status::Executing;
+  const bool over = wait.Poll();
+  Suspend();
+  return over;
 }
 
 void TaskState::Suspend() {

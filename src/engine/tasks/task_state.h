@@ -9,6 +9,8 @@
 
 namespace sous {
 
+class Wait;
+
 /// What a coroutine frame, its `Task` and the scheduler share. It outlives the frame, so nobody
 /// but the state itself ever holds a coroutine handle.
 class TaskState : public Dependent, public std::enable_shared_from_this<TaskState> {
@@ -22,6 +24,9 @@ class TaskState : public Dependent, public std::enable_shared_from_this<TaskStat
 
   /// Runs a waiting task, then each awaiter that its end sets free.
   static void Resume(std::shared_ptr<TaskState> task);
+
+  /// Whether `wait`, which lies in the waiting frame, is over.
+  bool Poll(Wait& wait);
 
   bool IsOver() const { return status == Status::Over; }
 
