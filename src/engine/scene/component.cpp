@@ -40,6 +40,8 @@ void Component::Create() {
 }
 
 void Component::Refresh() {
+  // Whether live or not: the creation hook may have started a routine and then hidden the node.
+  if (!enabled || !node->IsActiveInHierarchy()) StopAllRoutines();
   const bool shouldLive = created && enabled && node->IsActiveInHierarchy();
   if (std::exchange(live, shouldLive) == shouldLive) return;
 
@@ -48,7 +50,6 @@ void Component::Refresh() {
     World::Current().Schedule(*this);
     RunGuarded([this] { OnEnable(); });
   } else {
-    StopAllRoutines();
     RunGuarded([this] { OnDisable(); });
   }
 }

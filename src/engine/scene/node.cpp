@@ -54,8 +54,8 @@ void Node::SetParent(Node& newParent) {
 }
 
 void Node::MoveToFirstSibling() {
-  auto& siblings = parent->children;
-  siblings.insert(siblings.begin(), Detach());
+  std::unique_ptr<Node> self = Detach();
+  parent->children.insert(parent->children.begin(), std::move(self));
 }
 
 void Node::MoveToLastSibling() { parent->Adopt(Detach()); }

@@ -26,7 +26,12 @@ Node& Template::Instantiate(Node& parent) const {
   Node& node = parent.AddChild(Name() + std::string(kCloneSuffix));
   node.origin = *this;
   node.building = true;
-  GetRecipe().build(node);
+  try {
+    GetRecipe().build(node);
+  } catch (...) {
+    node.Destroy();
+    throw;
+  }
   if (!parent.building) node.FinishBuilding();
   return node;
 }

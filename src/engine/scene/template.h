@@ -24,7 +24,8 @@ class Template {
   explicit operator bool() const { return recipe != nullptr; }
   const std::string& Name() const;
 
-  /// Builds a new last child of `parent`, then runs its creation hooks.
+  /// Builds a new last child of `parent`, then runs its creation hooks. A builder that throws
+  /// leaves nothing behind.
   Node& Instantiate(Node& parent) const;
 
  private:

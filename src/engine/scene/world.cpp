@@ -122,7 +122,7 @@ void World::LoadRequestedScene() {
 }
 
 void World::Shutdown() {
-  for (const Ref<Node>& branch : {scene, persistent, overlay}) {
+  for (const Ref<Node>& branch : root.Children()) {
     if (branch) branch->Destroy();
   }
   FreeDestroyed();
