@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <concepts>
 #include <optional>
 #include <string>
@@ -19,10 +20,15 @@ void WriteJson(const T& source, std::string& text) {
   if constexpr (std::is_enum_v<T> || std::same_as<T, int>) {
     const fmt::format_int digits(static_cast<int>(source));
     text.append(digits.data(), digits.size());
-  } else if constexpr (std::is_arithmetic_v<T> || std::same_as<T, std::string>) {
+  } else if constexpr (std::is_floating_point_v<T>) {
+    // JSON has no word for infinity or NaN, and one such number would make a whole save unreadable.
+    text += std::isfinite(source) ? boost::json::serialize(boost::json::value(source)) : "null";
+  } else if constexpr (std::is_integral_v<T> || std::same_as<T, std::string>) {
     text += boost::json::serialize(boost::json::value(source));
   } else if constexpr (std::same_as<T, Vec2i> || std::same_as<T, Vec2>) {
-    text += boost::json::serialize(boost::json::object{{"x", source.x}, {"y", source.y}});
+    WriteJson(source.x, text.append(R"({"x":)"));
+    WriteJson(source.y, text.append(R"(,"y":)"));
+    text += '}';
   } else if constexpr (requires { source.has_value(); }) {
     WriteJson(source.value_or(typename T::value_type{}), text);
   } else if constexpr (DescribedClass<T>) {
