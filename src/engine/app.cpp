@@ -75,6 +75,7 @@ void App::Frame(float seconds) {
 void App::Draw() {
   drawList.clear();
   Presentation::Paint(drawList);
+  RethrowFatalError();
   device.screen.Draw(drawList);
 }
 

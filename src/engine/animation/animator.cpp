@@ -28,7 +28,10 @@ std::int32_t Animator::StringToHash(std::string_view state) {
   return static_cast<std::int32_t>(std::hash<std::string_view>{}(state));
 }
 
-void Animator::AddClip(AnimationClip clip) { clips.push_back(std::move(clip)); }
+void Animator::AddClip(AnimationClip clip) {
+  clips.push_back(std::move(clip));
+  if (clips.size() == 1 && IsActiveAndEnabled()) Rebind();
+}
 
 void Animator::Play(std::int32_t stateHash) { PlayIndex(IndexOf(stateHash)); }
 

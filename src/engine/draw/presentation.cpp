@@ -34,7 +34,7 @@ void Presentation::Paint(DrawList& list) {
     const Color color = (graphic->color * graphic->tint) * kWhite.WithAlpha(placement.alpha);
     if (color.a <= 0 || placement.clip.IsEmpty()) continue;
     painter.Begin(placement, color, graphic->blend);
-    graphic->Paint(painter);
+    RunGuarded([&] { graphic->Paint(painter); });
   }
   DebugLines::Current().Paint(painter);
 }

@@ -15,7 +15,8 @@ Ref<Button>& SelectedButton() { return InstanceSlot<Button>(); }
 void Button::SetInteractable(bool enable) { SetFlag(interactable, enable); }
 
 void Button::OnPointerDown() {
-  if (!interactable) return;
+  pressedWhileOff = !interactable;
+  if (pressedWhileOff) return;
   if (const Ref<Button> previous = std::exchange(SelectedButton(), this)) {
     previous->ShowState(false);
   }
@@ -23,7 +24,7 @@ void Button::OnPointerDown() {
 }
 
 void Button::OnPointerClick() {
-  if (interactable) onClick.Invoke();
+  if (interactable && !std::exchange(pressedWhileOff, false)) onClick.Invoke();
 }
 
 void Button::DoStateTransition(State state, bool instant) {

@@ -51,6 +51,8 @@ class Button : public PointerHandler {
   bool interactable = true;
   bool hovered = false;
   bool pressed = false;
+  /// Such a press is no click, even when the button is switched on before the release.
+  bool pressedWhileOff = false;
 };
 
 }  // namespace sous

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -42,6 +43,11 @@ std::optional<Color> ParseColor(std::string_view text) {
   return rgb ? std::optional(Color::Hex(*rgb)) : std::nullopt;
 }
 
+std::optional<float> ParseSize(std::string_view text) {
+  const auto size = ParseNumber<float>(text);
+  return size && std::isfinite(*size) && *size > 0 ? size : std::nullopt;
+}
+
 class Parser {
  public:
   std::vector<RichCharacter> Parse(std::string_view text) && {
@@ -74,7 +80,7 @@ class Parser {
     }
 
     if (name == "color") return Push(colors, ParseColor(value));
-    if (name == "size") return Push(sizes, ParseNumber<float>(value));
+    if (name == "size") return Push(sizes, ParseSize(value));
     if (name == "/color") return Pop(colors);
     if (name == "/size") return Pop(sizes);
     if (name == "sprite name") return AppendSprite(value);

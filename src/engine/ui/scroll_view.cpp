@@ -41,6 +41,10 @@ void ScrollView::OnDragMove(Vec2 position) {
 
 void ScrollView::OnWheel(float notches) { ScrollTo(Offset() - notches * kWheelStep); }
 
+void ScrollView::OnEnable() {
+  if (content) ScrollTo(0);
+}
+
 void ScrollView::OnLateUpdate() {
   const float seconds = Time().unscaledDelta;
   if (seconds <= 0) return;

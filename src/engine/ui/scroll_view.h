@@ -24,7 +24,7 @@ class ScrollView : public DragHandler {
   Ref<Node> content;
 
  private:
-  void OnEnable() override { ScrollTo(0); }
+  void OnEnable() override;
   void OnDisable() override { dragging = false; }
   void OnLateUpdate() override;
   void Glide(float seconds);

@@ -75,17 +75,17 @@ void Text::Paint(Painter& painter) {
 }
 
 void Text::OnLayout() {
-  if (fit == Fit::None || (layout && layoutBox == GetNode().Size())) return;
+  if (fit == Fit::None || fittedSize == GetNode().Size()) return;
   const int axis = fit == Fit::Width ? 0 : 1;
   Vec2 size = GetNode().Size();
   size[axis] = kUnbounded;
   size[axis] = TextLayout::Set(ParseRichText(text), GetFont(), style, size).extent[axis];
-  GetNode().SetSize(size);
-  GetLayout();
+  fittedSize = GetNode().SetSize(size).Size();
 }
 
 void Text::Invalidate() {
   layout.reset();
+  fittedSize.reset();
   if (fit != Fit::None) World::Current().InvalidateLayout();
 }
 

@@ -36,6 +36,7 @@ class Text : public Graphic {
   Fit fit = Fit::None;
   std::optional<TextLayout> layout;
   Vec2 layoutBox{};
+  std::optional<Vec2> fittedSize;
 };
 
 }  // namespace sous
