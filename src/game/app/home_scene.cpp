@@ -3,6 +3,8 @@
 #include "game/common/game_debug.h"
 #include "game/common/pools/pool_manager.h"
 #include "game/home/home_screen_view.h"
+#include "game/home/quests/quest_popup_view.h"
+#include "game/home/scores/score_history_view.h"
 #include "game/home/settings/setting_popup_view.h"
 #include "game/progress/quest_handler.h"
 #include "game/ui/popups/popup_registries.h"
@@ -19,6 +21,8 @@ void BuildHomeScene(Node& scene) {
 
   auto& popups = AddPopupRegistry<HomePopupHandler>(scene, theme::order::kPopups);
   AddSettingPopup(popups);
+  AddQuestPopup(popups);
+  AddScoreHistoryPopup(popups);
 }
 
 }  // namespace sous

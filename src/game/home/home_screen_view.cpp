@@ -61,7 +61,7 @@ constexpr Vec2 kScoreCenter = FromColumnCorner({120, 1644});
 constexpr Vec2 kShopCenter = FromColumnCorner({960, 1416});
 constexpr Vec2 kRecipeCenter = FromColumnCorner({960, 1644});
 constexpr Vec2 kPictureButtonSize{196, 204};
-constexpr Box kPicture = At({0, 34}, {128, 128});
+constexpr Box kPicture = At({0, 30}, {116, 116});
 constexpr Box kPictureCaption = At(anchor::kBottom, {0, 50}, {172, 52});
 constexpr float kPictureCaptionSize = 40;
 
@@ -77,7 +77,7 @@ constexpr Box kChefTag = At(anchor::kBottom, {0, 36}, {190, 68});
 constexpr Insets kChefTagFace{16, 0, 16, 6};
 
 /// The tip of the bubble's tail, from which it grows.
-constexpr Vec2 kBubbleTip = FromColumnCorner({700, 880});
+constexpr Vec2 kBubbleTip = FromColumnCorner({690, 880});
 constexpr Box kBubble = At({204, 8}, {330, 170});
 constexpr Vec2 kBubbleTailOffset{-16, 0};
 constexpr Insets kBubbleFace{24, 16, 24, 26};
