@@ -48,6 +48,7 @@ class Pools : public AppTest {
 
 TEST_F(Pools, KeepWhatIsGivenBackUpToTheirSizeAndHandItOutOnce) {
   const std::vector blocks{Spawn(), Spawn(), Spawn()};
+  blocks[0]->SetName("Renamed while it was out");
   for (const Ref<Node>& block : blocks) {
     PoolManager::DeSpawn(kPooled, block);
     PoolManager::DeSpawn(kPooled, block);

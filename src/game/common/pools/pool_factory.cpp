@@ -44,6 +44,8 @@ void PoolFactory::ReturnToPool(const NodeRef& node) {
   node->SetParent(*DespawnParent);
   if (node && node->IsActiveInHierarchy()) {
     Pools& pools = node->Get<ComponentPoolMember>() ? DictPools : DictGameObjectPools;
+    // Blocks and cells take the name of their place while they are out.
+    if (node->Origin()) node->SetName(node->Origin().Name());
     FindOrAddPool(pools, GetPrefabName(*node), node->Origin()).Release(*node);
   }
   // Last, since the hooks that ran on the way may have started more of them.
