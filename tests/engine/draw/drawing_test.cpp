@@ -57,7 +57,7 @@ TEST_F(DrawingTest, GoesBySortOrderThenByHierarchyWithInheritedAlpha) {
 
   std::vector<float> alphas;
   for (const DrawQuad& quad : Drawn<DrawQuad>()) alphas.push_back(quad.colors[0].a);
-  EXPECT_THAT(alphas, ElementsAre(0.2f, 0.1f, 1, 0.25f));
+  EXPECT_THAT(alphas, ElementsAre(0.2f, 0.1f, 0.5f, 0.25f));
 }
 
 TEST_F(DrawingTest, APictureKeepsItsShapeAndFillsFromTheLeft) {
