@@ -10,6 +10,7 @@
 #include "game/play/customers/customers_view.h"
 #include "game/play/effects/effects_view.h"
 #include "game/records/db_controller.h"
+#include "game/tutorials/tutorial_scripts.h"
 #include "game/ui/hud/coin_hud_view.h"
 #include "game/ui/loading_global_handler.h"
 #include "game/ui/popups/message_popups_view.h"
@@ -37,7 +38,7 @@ void BuildServices(Node& scene, const GameOptions& options) {
   RegisterCoinSprites();
   AddPersistentPopups(scene);
   AddSceneCover(scene);
-  AddTutorialManager(scene);
+  AddTutorialManager(scene).createSequence = CreateTutorialSequence;
   AddAdvertisements(scene);
   AddStartUpSequencer(scene, options);
 }

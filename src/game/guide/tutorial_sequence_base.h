@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "game/content/tutorial_setting.h"
@@ -35,6 +36,16 @@ class TutorialSequenceBase : public Tracked,
   /// Runs the script of `step`.
   virtual Task<> SwitchStep() = 0;
   Task<> NextStep();
+
+  /// The body of a `SwitchStep`: runs the script of `step`, or completes after the last one.
+  template <class Sequence>
+  Task<> RunScript(std::vector<Task<> (Sequence::*)()> scripts, bool autoNext) {
+    if (step <= std::ssize(scripts)) {
+      co_await (static_cast<Sequence*>(this)->*scripts[step - 1])();
+    } else {
+      OnCompleted(autoNext);
+    }
+  }
 
   /// A callback for the hand that runs `script`, keeping the sequence alive until it has ended.
   template <class Sequence>

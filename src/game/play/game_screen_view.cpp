@@ -34,7 +34,9 @@ constexpr Box kScorePlate = At(anchor::kTop, {0, -68}, {204, 104});
 constexpr Insets kScoreFace{20, 0, 20, 8};
 constexpr float kScoreSize = 68;
 
-constexpr Vec2 kSignCenter = FromColumnCorner({540, 846});
+/// The tutorial's hand points at the sign's pivot, which is therefore clear of the words.
+constexpr Vec2 kSignPivot{0.8f, 0.25f};
+constexpr Vec2 kSignPlace = FromColumnCorner({768, 976});
 constexpr Box kSignTitle = At({0, -26}, {540, 150});
 constexpr float kSignTitleSize = 136;
 constexpr Box kSignLine = At({0, -132}, {540, 60});
@@ -63,13 +65,12 @@ ScoreHandler& AddScorePlate(Node& hud) {
 
 GameStartEffect& AddStartSign(Node& scene) {
   Node& hook = AddCanvas(scene, "StartSign", theme::order::kEffects).AddChild("Hook");
-  Node& sign =
-      AddImage(hook.SetAnchoredPosition(kSignCenter), "ui/start_board", anchor::kCenter, {})
-          .GetNode();
+  Node& sign = AddImage(hook.SetAnchoredPosition(kSignPlace), "ui/start_board", anchor::kCenter, {})
+                   .GetNode();
   AddLabel(sign, theme::kDisplay.Sized(kSignTitleSize), "Open!", kSignTitle);
   AddLabel(sign, theme::kBody.Colored(theme::kCream), "Let's get cooking", kSignLine);
   auto& effect = hook.Add<GameStartEffect>();
-  effect.StartBoard = sign.SetActive(false);
+  effect.StartBoard = sign.SetPivot(kSignPivot).SetActive(false);
   return effect;
 }
 

@@ -5,7 +5,6 @@
 
 #include "engine/core/game_time.h"
 #include "game/content/so_container.h"
-#include "game/guide/tutorial_manager.h"
 #include "game/play/customers/customer_controller.h"
 #include "game/records/db_controller.h"
 #include "support/app_test.h"
@@ -240,37 +239,6 @@ TEST_F(CustomersTest, EachGameStartsItsQueueAfreshAndOnlyOnce) {
   Frames(3);
   EXPECT_TRUE(IsOrdering());
   EXPECT_THAT(Queue(), ElementsAre(CustomerState::OrderDish, CustomerState::MoveIn));
-}
-
-/// Stands at its first step for as long as the test needs.
-class IdleSequence : public TutorialSequenceBase {
- public:
-  using TutorialSequenceBase::TutorialSequenceBase;
-
- private:
-  Task<> SwitchStep() override { co_return; }
-};
-
-TEST_F(CustomersTest, TheBoardTutorialsCustomerComesOnCueAndNeverLosesPatience) {
-  SOContainer::Instance()->tutorialSetting.Tutorials = {{.TutorialID = kBoardTutorial}};
-  UserRecord().GetTutorial(kBoardTutorial).isCompleted = false;
-  TutorialManager::Instance()->createSequence = [](int id, int maxStep) {
-    return std::make_shared<IdleSequence>(id, maxStep);
-  };
-  TutorialManager::Instance()->StartTutorial();
-  OpenGameScene();
-  GameplayController& game = *GameplayController::Instance();
-  game.Launch(Board().SpawnBoardTutorialOnly(SOContainer::LevelSO()));
-  Wait(1);
-  game.Launch(game.InitializeUITutorial(TutorialStage::BoardOnly));
-  Wait(3);
-  EXPECT_THAT(Queue(), testing::IsEmpty());
-
-  game.Launch(game.InitializeUITutorial(TutorialStage::WithCustomers));
-  EXPECT_LT(SecondsUntil(IsOrdering), 2) << "the guided move may come after two seconds";
-  Wait(CustomerController::CurrentOrderData()->TimeWaiting + 0.5f);
-  EXPECT_TRUE(HandOver({{kA, 1}, {kB, 1}, {kC, 1}}));
-  EXPECT_TRUE(TutorialManager::CurTutorialSeq()->completeDish);
 }
 
 using OrderBoardScalerTest = AppTest;

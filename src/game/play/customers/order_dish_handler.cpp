@@ -5,22 +5,11 @@
 #include "engine/core/game_time.h"
 #include "game/audio/audio_controller.h"
 #include "game/common/utility_manager.h"
-#include "game/guide/tutorial_manager.h"
 #include "game/play/customers/customer_controller.h"
 #include "game/play/effects/order_complete_effect.h"
 #include "game/play/gameplay_controller.h"
 
 namespace sous {
-namespace {
-
-/// The board tutorial has one move to serve a dish with and cannot go on without it, so its
-/// customer waits for as long as the player needs.
-bool IsOrderTimePassing() {
-  return GameplayController::GameState() == GameState::Playing &&
-         TutorialManager::CheckConditionPlayingNormal();
-}
-
-}  // namespace
 
 void OrderDishHandler::Initialized(const OrderData& order) {
   ListCompletedDish.clear();
@@ -58,7 +47,7 @@ void OrderDishHandler::CheckOrderSuccess(const Callback<bool>& onChecked) {
 }
 
 void OrderDishHandler::OnUpdate() {
-  if (!OrderCountdownTimer || !IsOrderTimePassing()) return;
+  if (!OrderCountdownTimer || GameplayController::GameState() != GameState::Playing) return;
   OrderCountdownTimer->Tick(Time().delta);
   orderDishView.waitTimeView.ShowTimeLeft(OrderCountdownTimer->TimeLeft());
 }

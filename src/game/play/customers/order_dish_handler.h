@@ -28,6 +28,8 @@ class OrderDishHandler : public Component {
   const std::vector<DishType>& GetCurrentDictOrderData() const {
     return orderDishView.ListOrderDishType;
   }
+  /// Of the current order, in seconds.
+  float TimeLeft() const { return OrderCountdownTimer ? OrderCountdownTimer->TimeLeft() : 0; }
   Vec2 OrderDishBoardPosition() const { return OrderDishViewBoard->Position(); }
 
   OrderDishView orderDishView;
