@@ -6,6 +6,7 @@
 #include "game/home/quests/quest_popup_view.h"
 #include "game/home/scores/score_history_view.h"
 #include "game/home/settings/setting_popup_view.h"
+#include "game/home/shop/shop_popup_view.h"
 #include "game/progress/quest_handler.h"
 #include "game/ui/popups/popup_registries.h"
 #include "game/ui/popups/popup_view.h"
@@ -23,6 +24,7 @@ void BuildHomeScene(Node& scene) {
   AddSettingPopup(popups);
   AddQuestPopup(popups);
   AddScoreHistoryPopup(popups);
+  AddShopPopup(popups);
 }
 
 }  // namespace sous

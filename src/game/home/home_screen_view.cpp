@@ -53,7 +53,6 @@ constexpr auto kFurniture = std::to_array<Prop>({{"home/fridge", {-590, 1020}},
                                                  {"home/plant", {1980, 1660}}});
 constexpr Box kLogo = At(FromColumnCorner({540, 402}), {669, 395});
 
-constexpr Vec2 kCoinsOffset{16, -30};
 constexpr Box kMenuButton = At(anchor::kTopRight, {-80, -74}, {120, 120});
 
 constexpr Vec2 kQuestCenter = FromColumnCorner({120, 1416});
@@ -143,7 +142,7 @@ void AddRestaurant(Node& scene) {
 void AddHomeControls(Node& scene) {
   using enum ButtonColor;
   Node& hud = AddColumn(AddCanvas(scene, "Hud", theme::order::kHud));
-  AddCoinCounters(hud, kCoinsOffset, true);
+  AddCoinCounters(hud, kHomeCoinsOffset, true);
   Assign<ButtonMenu>(AddIconButton(hud, "", Cream, "icons/settings", kMenuButton));
   AddPlayButton(hud);
 
