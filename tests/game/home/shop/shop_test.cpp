@@ -1,0 +1,389 @@
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <string>
+
+#include <fmt/core.h>
+
+#include "game/common/event_dispatcher.h"
+#include "game/content/shop/iap_manager.h"
+#include "game/home/shop/shop_popup.h"
+#include "game/progress/db_mapping_main.h"
+#include "game/records/db_controller.h"
+#include "support/game_test.h"
+
+namespace sous {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+enum Tab { kGoldTab, kBoosterTab, kRecipeTab };
+
+/// How much the player has of each thing, by its enumerator's name.
+using Goods = std::map<std::string, int>;
+
+Goods Belongings() {
+  UserDB& user = UserRecord();
+  Goods goods{{"NoAds", ShopRecord().IsRemovedAd()},
+              {"RecipeSkin_2", user.GetRecipeSkin(RecipeSkinType::RecipeSkin_2).unlocked}};
+  for (const CurrencyType coin : {CurrencyType::SilveCoin, CurrencyType::GoldCoin}) {
+    goods[EnumName(coin)] = user.GetCurrency(coin);
+  }
+  for (const BoosterModel& booster : user.BoosterMenu().boosterModels) {
+    goods[EnumName(booster.boosterType)] = booster.stockAmount;
+  }
+  return goods;
+}
+
+Goods GainSince(Goods before) {
+  Goods gain;
+  for (const auto& [name, amount] : Belongings()) {
+    if (amount != before[name]) gain[name] = amount - before[name];
+  }
+  return gain;
+}
+
+class ShopTest : public GameTest {
+ public:
+  void StartInShop(int silver = 0, int gold = 0) {
+    StartAtHome();
+    DBMappingMain::AddCurrency(CurrencyType::SilveCoin, silver);
+    DBMappingMain::AddCurrency(CurrencyType::GoldCoin, gold);
+    OpenShop();
+  }
+
+  void OpenShop() {
+    ASSERT_TRUE(WaitForButton("ButtonShop"));
+    Tap("ButtonShop");
+    ASSERT_TRUE(WaitUntil([] { return ShopPopup::Instance()->IsOpened(); }));
+  }
+
+  void CloseShop() {
+    Tap("CloseButton");
+    ASSERT_TRUE(WaitUntil([] { return ShopPopup::Instance()->IsClosed(); }));
+  }
+
+  void OpenTab(int tab) { Tap(fmt::format("ProductTabButton{}", tab)); }
+
+  static std::vector<Ref<ShopItem>> Rows() {
+    auto rows = ShopPopup::Instance()->GetNode().GetInSubtree<ShopItem>();
+    std::erase_if(rows, [](const auto& row) { return !row->IsActiveAndEnabled(); });
+    return rows;
+  }
+
+  static Ref<ShopItem> RowOf(std::string_view id) {
+    for (const Ref<ShopItem>& row : Rows()) {
+      if (row->ItemProduct()->ProductID == id) return row;
+    }
+    return nullptr;
+  }
+
+  /// Goes through the tabs for it.
+  Ref<ShopItem> Browse(std::string_view id) {
+    for (int tab = kGoldTab; tab <= kRecipeTab && !RowOf(id); ++tab) OpenTab(tab);
+    return RowOf(id);
+  }
+
+  static std::vector<std::string> TextsOn(const NodeRef& node) {
+    std::vector<std::string> texts;
+    for (const Ref<Text>& label : node->GetInSubtree<Text>()) {
+      if (label->IsActiveAndEnabled()) texts.push_back(label->GetText());
+    }
+    return texts;
+  }
+
+  static std::vector<Ref<RewardEffectItem>> RisingRewards() {
+    auto rewards = ShopPopup::Instance()->GetNode().GetInSubtree<RewardEffectItem>();
+    std::erase_if(rewards, [](const auto& reward) { return !reward->IsActiveAndEnabled(); });
+    return rewards;
+  }
+
+  void TapPrice(std::string_view id) {
+    const Ref<ShopItem> row = RowOf(id);
+    ScrollView& shelves = *ShopPopup::Instance()->Shelves;
+    const Vec2 inList = ApplyInverse(shelves.content->LocalToWorld(), row->GetNode().Position());
+    shelves.ScrollTo(-inList.y - shelves.GetNode().Size().y / 2);
+    Frames();
+    TapAt(ScreenPointOf(row->ListShopButton.front().button));
+  }
+
+  void SitThroughAnyAd() {
+    Wait(0.2f);
+    if (!device.sound.IsSuspended()) return;
+    ASSERT_TRUE(WaitForButton("CloseAdButton"));
+    Tap("CloseAdButton");
+  }
+
+  /// What changed hands, by the time that the row has been refreshed.
+  Goods Buy(std::string_view id) {
+    const Goods before = Belongings();
+    TapPrice(id);
+    SitThroughAnyAd();
+    Wait(1.1f);
+    return GainSince(before);
+  }
+};
+
+TEST_F(ShopTest, EveryShippedProductSellsWhatItLists) {
+  StartInShop(10'000, 1'000);
+  int adsStopped = 0;
+  EventDispatcher::Register(EventId::StopAdServices,
+                            EventCallback::Unowned([&](const std::any&) { ++adsStopped; }));
+  int exchanges = 0;
+
+  for (const auto& product : IAPManager::ListProducts()) {
+    SCOPED_TRACE(product->ProductID);
+    ASSERT_TRUE(Browse(product->ProductID));
+    Goods listed;
+    const auto list = [&listed](const auto& source, int amount) {
+      switch (source.GetRewardType()) {
+        case RewardType::Currency: listed[EnumName(source.GetCurrencyType())] += amount; break;
+        case RewardType::Booster: listed[EnumName(source.GetBoosterType())] += amount; break;
+        case RewardType::Recipe: ++listed[EnumName(source.GetRecipeSkinType())]; break;
+        default: ++listed["NoAds"];
+      }
+    };
+    if (product->GetPackageSO().empty()) list(*product, product->Amount);
+    for (const auto& item : product->GetPackageSO()) list(*item, item->amount);
+    if (product->purchaseType == PurchaseType::ExchangeCurrency) {
+      const bool inGold = product->GetExchangeCurrencyType() == ExchangeCurrencyType::GoldExchange;
+      listed[inGold ? "GoldCoin" : "SilveCoin"] -= static_cast<int>(product->price);
+      ++exchanges;
+    }
+
+    const Goods gain = Buy(product->ProductID);
+    if (auto drawn = listed.extract("RandomBooster")) {
+      for (const char* booster : {"Overheat", "GodSlice", "Frozen"}) {
+        if (gain.contains(booster)) drawn.key() = booster;
+      }
+      listed.insert(std::move(drawn));
+    }
+    EXPECT_EQ(gain, listed);
+  }
+  EXPECT_EQ(adsStopped, 1);
+  EXPECT_EQ(UserRecord().UserGameDB().dailyUserData.TotalExchangeCurrency, exchanges);
+  EXPECT_THAT(TakeWarnings(), IsEmpty());
+}
+
+TEST_F(ShopTest, LimitsHoldThroughARestartAndDailyOnesEndWithTheDay) {
+  const struct {
+    const char* id;
+    int limit;
+    bool daily;
+  } products[] = {{"starter_pack", 1, false},   {"pro_chef_pack", 3, false},
+                  {"premium_pack", 1, false},   {"recipe_sushi", 1, false},
+                  {"gold_daily_gift", 1, true}, {"gold_video", 3, true},
+                  {"mystery_box", 3, true}};
+  const auto expectSoldOut = [this](const auto& product) {
+    ASSERT_EQ(static_cast<bool>(Browse(product.id)), product.daily) << product.id;
+    if (!product.daily) return;
+    EXPECT_THAT(TextsOn(RowOf(product.id)),
+                testing::IsSupersetOf(
+                    {std::string("Sold out"), fmt::format("Daily {0}/{0}", product.limit)}));
+    EXPECT_THAT(Buy(product.id), IsEmpty()) << product.id;
+  };
+
+  StartInShop(1'000, 1'000);
+  for (const auto& product : products) {
+    ASSERT_TRUE(Browse(product.id)) << product.id;
+    for (int i = 0; i < product.limit; ++i) EXPECT_FALSE(Buy(product.id).empty()) << product.id;
+    expectSoldOut(product);
+  }
+  const Goods bought = Belongings();
+
+  StartInShop();
+  EXPECT_THAT(GainSince(bought), IsEmpty());
+  std::ranges::for_each(products, expectSoldOut);
+
+  device.clock.SetUtc(device.clock.UtcNow() + std::chrono::days(1));
+  StartInShop();
+  for (const auto& product : products) {
+    ASSERT_EQ(static_cast<bool>(Browse(product.id)), product.daily) << product.id;
+    if (product.daily) EXPECT_FALSE(Buy(product.id).empty()) << product.id;
+  }
+}
+
+TEST_F(ShopTest, FastTapsBuyEachGiftOnceAndQuittingAtOnceLosesNoBooking) {
+  StartInShop();
+  const Goods before = Belongings();
+  for (int round = 0; round < 2; ++round) {
+    TapPrice("starter_pack");
+    TapPrice("gold_daily_gift");
+  }
+  EXPECT_THAT(TextsOn(RowOf("gold_daily_gift")), Contains("Daily 0/1")) << "The refresh waits";
+
+  StartInShop();
+  EXPECT_THAT(GainSince(before),
+              ElementsAre(Pair("Frozen", 1), Pair("GodSlice", 1), Pair("GoldCoin", 5),
+                          Pair("Overheat", 1), Pair("SilveCoin", 50)));
+  EXPECT_FALSE(RowOf("starter_pack"));
+  EXPECT_THAT(TextsOn(RowOf("gold_daily_gift")), Contains("Daily 1/1"));
+}
+
+TEST_F(ShopTest, APriceThatIsOneCoinTooHighIsRefusedWithAMessage) {
+  StartInShop(199, 39);
+  for (const auto& [id, message] : {std::pair("gold_small", "You dont have enough 200 Silvers"),
+                                    std::pair("silver_stash", "You dont have enough 40 Golds")}) {
+    EXPECT_THAT(Buy(id), IsEmpty());
+    EXPECT_THAT(ShownTexts(), Contains(message));
+    Tap("btnConfirm");
+    Wait(0.5f);
+  }
+  EXPECT_EQ(UserRecord().UserGameDB().dailyUserData.TotalExchangeCurrency, 0);
+}
+
+TEST_F(ShopTest, AFailedAdvertisementGrantsAndBooksNothing) {
+  StartInShop();
+  device.ads.condition = HouseAdvertising::Condition::Fail;
+  EXPECT_THAT(Buy("gold_video"), IsEmpty());
+  EXPECT_TRUE(ShowsText("You have failed to purchased. Please try again!"));
+  EXPECT_THAT(device.analytics.Take(), Contains(Pair("PurchaseIAPFailed", "gold_video")));
+  EXPECT_THAT(TextsOn(RowOf("gold_video")), Contains("Daily 0/3"));
+}
+
+TEST_F(ShopTest, AnAdvertisementPaysForItsOwnProductWhateverBecameOfTheRow) {
+  const std::function<void()> meanwhile[] = {
+      [] { ShopPopup::Instance()->SwitchProductTab(kBoosterTab); },
+      [] { ShopPopup::Instance()->PopupClosesItself(); },
+      [] { ShopPopup::Instance()->GetNode().Destroy(); }};
+  int bought = 0;
+  for (const auto& interruption : meanwhile) {
+    StartInShop();
+    const Goods before = Belongings();
+    RowOf("gold_video")->PurchaseItem();
+    interruption();
+    SitThroughAnyAd();
+    Wait(0.3f);
+    if (ShopPopup::Instance()) EXPECT_THAT(RisingRewards(), IsEmpty());
+    Wait(1);
+    EXPECT_THAT(GainSince(before), ElementsAre(Pair("GoldCoin", 10)));
+    EXPECT_EQ(ShopRecord().GetDailyProductPurchasedAmount("gold_video"), ++bought);
+  }
+}
+
+TEST_F(ShopTest, ARecipeUnlockedElsewhereIsNotForSale) {
+  StartInShop();
+  OpenTab(kRecipeTab);
+  DBMappingMain::UnlockRecipeSkin(RecipeSkinType::RecipeSkin_2);
+  TapPrice("recipe_sushi");
+  Wait(0.2f);
+  EXPECT_FALSE(device.sound.IsSuspended()) << "An advertisement was shown for nothing";
+
+  OpenTab(kRecipeTab);
+  EXPECT_FALSE(RowOf("recipe_sushi"));
+  EXPECT_TRUE(ShowsText("More is cooking!"));
+}
+
+TEST_F(ShopTest, TheMysteryBoxShowsTheBoosterItDrewAndNeverCostsMoreThanItSays) {
+  StartInShop(1'000);
+  OpenTab(kBoosterTab);
+  const Goods before = Belongings();
+  TapPrice("mystery_box");
+  TapPrice("mystery_box");
+  Wait(0.3f);
+
+  const Goods gain = GainSince(before);
+  ASSERT_THAT(gain, ElementsAre(Pair(testing::AnyOf("Overheat", "GodSlice", "Frozen"), 1),
+                                Pair("SilveCoin", -100)));
+  ASSERT_EQ(RisingRewards().size(), 1);
+  EXPECT_EQ(RisingRewards()[0]->Icon->sprite,
+            BoosterIconOr(EnumFromName<BoosterType>(gain.begin()->first).value(), {}));
+
+  Wait(0.8f);
+  EXPECT_THAT(TextsOn(RowOf("mystery_box")), Contains("150"));
+  EXPECT_EQ(Buy("mystery_box").at("SilveCoin"), -150);
+}
+
+TEST_F(ShopTest, RowsFromThePoolKeepNothingOfTheirLastProduct) {
+  StartInShop(1'000);
+  const auto readAllTabs = [this] {
+    std::map<std::string, std::vector<std::string>> texts;
+    for (const int tab : {kBoosterTab, kRecipeTab, kGoldTab}) {
+      OpenTab(tab);
+      for (const auto& row : Rows()) texts[row->ItemProduct()->ProductID] = TextsOn(row);
+    }
+    return texts;
+  };
+  auto expected = readAllTabs();
+  EXPECT_THAT(expected["gold_large"], ElementsAre("x100", "1500"));
+  EXPECT_THAT(expected["frozen_single"], ElementsAre("Chill Out", "x1", "160"));
+  EXPECT_THAT(expected["recipe_sushi"], ElementsAre("Sushi Bar", "Watch"));
+
+  Buy("starter_pack");
+  TapPrice("gold_daily_gift");
+  expected.erase("starter_pack");
+  expected["gold_daily_gift"] = {"Sold out", "x5", "Free", "Daily 1/1"};
+  for (int visit = 0; visit < 3; ++visit) {
+    EXPECT_EQ(readAllTabs(), expected);
+    CloseShop();
+    OpenShop();
+  }
+}
+
+TEST_F(ShopTest, OnlyTheLatestRebuildSpawnsRows) {
+  StartInShop();
+  const std::size_t packages = IAPManager::GetListProductData(PackageProductType::Package)->size();
+  const Ref<ShopPopup> shop = ShopPopup::Instance();
+  shop->SwitchProductTab(kBoosterTab);
+  shop->SwitchProductTab(kRecipeTab);
+  Frames(2);
+  EXPECT_EQ(Rows().size(), packages + IAPManager::IAPSetting().ListRecipeProducts.size());
+
+  shop->ForceShow();
+  shop->ForceShow();
+  Wait(0.5f);
+  EXPECT_EQ(Rows().size(), packages + IAPManager::IAPSetting().ListGoldProducts.size());
+}
+
+TEST_F(ShopTest, RewardsRiseAtEveryPurchaseAndARowGoesOnlyAfterItsOwn) {
+  StartInShop(0, 1'000);
+  for (int purchase = 0; purchase < 2; ++purchase) {
+    TapPrice("legendary_chef_pack");
+    Wait(0.15f);
+    const auto rewards = RisingRewards();
+    ASSERT_EQ(rewards.size(), 4);
+    EXPECT_THAT(TextsOn(rewards[0]), ElementsAre("x500"));
+    const float start = rewards[0]->Layout->Position().y;
+    Wait(0.4f);
+    EXPECT_GT(rewards[0]->Layout->Position().y, start);
+  }
+
+  TapPrice("starter_pack");
+  Wait(0.9f);
+  EXPECT_EQ(RisingRewards().size(), 4);
+  EXPECT_TRUE(RowOf("starter_pack"));
+  Wait(0.2f);
+  EXPECT_THAT(RisingRewards(), IsEmpty());
+  EXPECT_FALSE(RowOf("starter_pack"));
+}
+
+TEST_F(ShopTest, ADragFromAPriceScrollsWithoutBuyingAndATabGoesBackToTheTop) {
+  StartInShop(1'000);
+  const Goods before = Belongings();
+  const Vec2 price = ScreenPointOf(RowOf("gold_small")->ListShopButton.front().button);
+  Drag(price, price - Vec2(0, 300));
+  EXPECT_TRUE(ShowsText("Legendary Pack"));
+  EXPECT_THAT(GainSince(before), IsEmpty());
+
+  OpenTab(kBoosterTab);
+  Wait(0.5f);
+  EXPECT_TRUE(ShowsText("Mystery Box"));
+  EXPECT_FALSE(ShowsText("Legendary Pack"));
+}
+
+TEST_F(ShopTest, ACoinCounterOpensAFullShopEvenAfterTheSlowestStart) {
+  device.analytics.status.reset();
+  StartAtHome();
+  Frames(2);
+  Tap("GoldCoinHUD");
+  ASSERT_TRUE(WaitForButton("ShopButton"));
+  EXPECT_TRUE(RowOf("gold_small"));
+  EXPECT_TRUE(RowOf("starter_pack"));
+}
+
+}  // namespace
+}  // namespace sous
