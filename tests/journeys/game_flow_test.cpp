@@ -24,11 +24,6 @@ class GameFlowTest : public PlayTest {
     return GameplayPopupHandler::Instance()->GetPopupWithType(type)->IsClosed();
   }
 
-  void Press(std::string_view button) {
-    ASSERT_TRUE(WaitForButton(button)) << button;
-    Tap(button);
-  }
-
   void PlayBestMove() {
     PlayMove(*this, BestMove());
     Settle();

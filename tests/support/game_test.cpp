@@ -28,4 +28,9 @@ bool GameTest::WaitForButton(std::string_view name) {
   });
 }
 
+void GameTest::Press(std::string_view button) {
+  ASSERT_TRUE(WaitForButton(button)) << button;
+  Tap(button);
+}
+
 }  // namespace sous

@@ -19,6 +19,8 @@ class GameTest : public DriverTest {
   [[nodiscard]] bool WaitForScene(GameSceneType scene);
   /// Until a button of that name is shown and enabled, and a press would reach it.
   [[nodiscard]] bool WaitForButton(std::string_view name);
+  /// Waits for the button, then taps it.
+  void Press(std::string_view button);
 };
 
 }  // namespace sous

@@ -39,11 +39,6 @@ class AdBreakTest : public AdsTest {
     ASSERT_TRUE(EndGame());
   }
 
-  void Press(std::string_view button) {
-    ASSERT_TRUE(WaitForButton(button));
-    Tap(button);
-  }
-
   void ExpectBreakIsOver() {
     Wait(12);
     EXPECT_FALSE(PosterIsUp());
