@@ -17,20 +17,20 @@ constexpr float kTabGap = 12;
 constexpr Insets kList{0, 134, 0, 0};
 constexpr float kRowGap = 10;
 
-constexpr Vec2 kRowSize{868, 224};
+constexpr Vec2 kRowSize{868, 212};
 constexpr Box kKindGround = At(anchor::kLeft, {96, 4}, {144, 144});
 constexpr Insets kKindIcon = Insets::All(16);
-constexpr Box kName = At(anchor::kTopLeft, {514, -46}, {656, 56});
+constexpr Box kName = At(anchor::kTopLeft, {514, -44}, {656, 56});
 constexpr float kNameSize = 42;
 
-constexpr Box kRewards = At(anchor::kBottomLeft, {414, 104}, {440, 76});
+constexpr Box kRewards = At(anchor::kBottomLeft, {414, 98}, {440, 76});
 constexpr Vec2 kRewardSize{76, 76};
 constexpr float kRewardGap = 36;
-constexpr Box kRewardAmount = At(anchor::kBottom, {0, -12}, {112, 44});
+constexpr Box kRewardAmount = At(anchor::kBottom, {0, -8}, {112, 44});
 constexpr float kRewardAmountSize = 36;
 constexpr int kEffectSlots = 4;
 
-constexpr Box kAction = At(anchor::kBottomRight, {-122, 86}, {196, 104});
+constexpr Box kAction = At(anchor::kBottomRight, {-122, 80}, {196, 104});
 constexpr Box kStampIcon = At(anchor::kTop, {0, -28}, {68, 68});
 constexpr Box kStampCaption = At(anchor::kBottom, {0, 20}, {196, 40});
 constexpr Color kSpentCard = Color::Hex(0xe9ddc8);
