@@ -18,7 +18,9 @@ TEST_F(HomeScreenTest, EachButtonSoundsAndOpensItsOwnPopup) {
       {"ButtonMenu", PopupType::SettingPopup},
       {"ButtonQuest", PopupType::QuestPopup},
       {"ButtonScore", PopupType::ScoreRankPopup},
-      {"ButtonShop", PopupType::ShopPopup}};
+      {"ButtonShop", PopupType::ShopPopup},
+      {"ButtonRecipe", PopupType::RecipeMenuPopup},
+      {"ButtonCharacterSkin", PopupType::CharacterSkinPopup}};
   StartAtHome();
   for (const auto& [button, type] : cases) {
     SCOPED_TRACE(button);
