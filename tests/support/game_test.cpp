@@ -1,30 +1,23 @@
 #include "support/game_test.h"
 
-#include "engine/scene/world.h"
-#include "engine/ui/pointer_router.h"
-#include "game/guide/tutorial_manager.h"
-#include "game/records/db_controller.h"
+#include "pilot/running_game.h"
 
 namespace sous {
 
 void GameTest::StartAtHome(const GameOptions& options) {
   StartGame(options);
-  for (const int id : {kBoardTutorial, kFirstGameTutorial, kHomeTourTutorial}) {
-    UserRecord().SetCompletedTutorial(id);
-  }
-  UserRecord().SetCompletedFirstGame();
+  SkipTutorials();
   ASSERT_TRUE(WaitForScene(GameSceneType::HomeScene));
 }
 
 bool GameTest::WaitForScene(GameSceneType scene) {
-  return WaitUntil([name = EnumName(scene)] { return World::Current().ActiveSceneName() == name; });
+  return WaitUntil([scene] { return IsInScene(scene); });
 }
 
 bool GameTest::WaitForButton(std::string_view name) {
   return WaitUntil([name] {
     const auto shown = FindButton(name);
-    return shown && shown->enabled &&
-           PointerRouter::Current().HandlerNodeAt(shown->center) == NodeRef(shown->button);
+    return shown && shown->CanBePressed();
   });
 }
 

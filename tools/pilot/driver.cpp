@@ -13,10 +13,6 @@ namespace {
 
 constexpr int kDragSteps = 8;
 
-int FramesIn(float seconds) {
-  return static_cast<int>(std::lround(seconds * Driver::kFramesPerSecond));
-}
-
 }  // namespace
 
 void Driver::Start(std::function<void()> newSetUp) {
@@ -42,7 +38,14 @@ App& Driver::GetApp() {
 }
 
 void Driver::Frames(int count) {
-  for (int frame = 0; frame < count; ++frame) GetApp().Frame(kFrameSeconds);
+  for (int frame = 0; frame < count; ++frame) {
+    GetApp().Frame(frameSeconds);
+    if (afterFrame) afterFrame();
+  }
+}
+
+int Driver::FramesIn(float seconds) const {
+  return static_cast<int>(std::lround(seconds / frameSeconds));
 }
 
 void Driver::Wait(float seconds) { Frames(FramesIn(seconds)); }

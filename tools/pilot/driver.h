@@ -72,8 +72,13 @@ class Driver {
   void Shot(const std::filesystem::path& pngFile) { Render().SavePng(pngFile); }
 
   HeadlessDevice device;
+  /// Longer frames cover the same game time with less work.
+  float frameSeconds = kFrameSeconds;
+  std::function<void()> afterFrame;
 
  private:
+  int FramesIn(float seconds) const;
+
   std::function<void()> setUp;
   std::map<int, Vec2> fingers;
   std::optional<App> app;

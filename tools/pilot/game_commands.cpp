@@ -12,8 +12,8 @@
 #include "game/play/customers/customer_controller.h"
 #include "game/play/gameplay_controller.h"
 #include "game/records/gameplay_db.h"
-#include "game/ui/popups/popup_base.h"
 #include "pilot/board_player.h"
+#include "pilot/running_game.h"
 
 namespace sous {
 namespace {
@@ -84,14 +84,6 @@ void DescribeBoard(json::object& state) {
   }
 }
 
-json::array OpenPopups() {
-  json::array names;
-  for (const auto& popup : World::Current().Root().GetInSubtree<PopupBase>()) {
-    if (!popup->IsClosed()) names.emplace_back(EnumName(popup->PopupType()));
-  }
-  return names;
-}
-
 constexpr auto kGameCommands = std::to_array<Command>({
     {"cell", RunCell},
     {"drag", RunDrag},
@@ -107,7 +99,8 @@ void DescribeGame(Driver& driver, json::object& state) {
   DescribeBoard(state);
   const Ref<TutorialSequenceBase> tutorial = TutorialManager::CurTutorialSeq();
   state["tutorial"] = tutorial ? tutorial->TutorialId() : 0;
-  state["popups"] = OpenPopups();
+  json::array& popups = state["popups"].emplace_array();
+  for (const PopupType type : OpenPopups()) popups.emplace_back(EnumName(type));
   json::array& events = state["events"].emplace_array();
   for (const auto& [name, value] : driver.device.analytics.Take()) {
     events.push_back(json::array{name, value});

@@ -1,6 +1,7 @@
 #include "pilot/shown.h"
 
 #include "engine/scene/node.h"
+#include "engine/ui/pointer_router.h"
 #include "engine/ui/text.h"
 
 namespace sous {
@@ -35,6 +36,10 @@ std::string TextOn(const Node& node, const std::vector<const Text*>& labels) {
 }
 
 }  // namespace
+
+bool ShownButton::CanBePressed() const {
+  return enabled && PointerRouter::Current().HandlerNodeAt(center) == NodeRef(button);
+}
 
 std::vector<std::string> ShownTexts() {
   std::vector<std::string> texts;

@@ -20,6 +20,9 @@ struct ShownButton {
   Vec2 center{};
   /// Interactable, and not switched off by a canvas group.
   bool enabled = false;
+
+  /// Enabled, with nothing over its centre.
+  bool CanBePressed() const;
 };
 
 /// With their tags. Empty ones are left out.
