@@ -31,3 +31,9 @@ if(SOUS_SANITIZE)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(${sanitizers})
 endif()
+
+option(SOUS_FUZZ "Build the fuzzers, and let them see which branches the game takes" OFF)
+if(SOUS_FUZZ)
+  # Tracing every comparison as well would make a played game many times slower.
+  add_compile_options(-fsanitize-coverage=inline-8bit-counters,pc-table)
+endif()
