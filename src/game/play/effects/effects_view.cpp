@@ -1,12 +1,9 @@
 #include "game/play/effects/effects_view.h"
 
-#include <string_view>
-#include <utility>
 #include <vector>
 
-#include "engine/animation/animator.h"
-#include "engine/ui/canvas.h"
 #include "game/play/effects/combo_effect.h"
+#include "game/play/effects/effect_kit.h"
 #include "game/play/effects/gameplay_effect.h"
 #include "game/play/effects/order_complete_effect.h"
 #include "game/ui/kit/pop_in.h"
@@ -16,7 +13,6 @@ namespace sous {
 namespace {
 
 constexpr Vec2 kRowArea{800, 70};
-constexpr Color kWarmLight = Color::Hex(0xffe9a8);
 
 constexpr TextStyle kComboCount = theme::kDisplay.Sized(150).Colored(theme::kCheese);
 constexpr TextStyle kComboPraise = theme::kDisplay.Sized(68);
@@ -68,19 +64,6 @@ Emitter Steam() {
           .fadeOut = 0.65f};
 }
 
-Emitter Sparks(Vec2 area, Spread speed) {
-  return {.sprites = {Sprite("effects/spark")},
-          .colors = {kWhite, kWarmLight, theme::kCheese},
-          .burst = 20,
-          .area = area,
-          .lifetime = {0.3f, 0.54f},
-          .speed = speed,
-          .scale = {0.6f, 1.3f},
-          .spin = {-160, 160},
-          .drag = 4,
-          .endScale = 0.2f};
-}
-
 Emitter Confetti() {
   return {.sprites = {Sprite("effects/confetti")},
           .colors = FoodColors(),
@@ -94,29 +77,6 @@ Emitter Confetti() {
           .gravity = {0, -1100},
           .drag = 3.6f,
           .fadeOut = 0.3f};
-}
-
-ParticleSystem& AddParticles(Node& parent, Emitter emitter) {
-  return parent.AddChild("Particles").Add<ParticleSystem>(std::move(emitter));
-}
-
-/// A picture that swells along the two curves and fades, each time it is shown.
-Image& AddFlash(Node& parent, std::string_view picture, Curve scaleX, Curve scaleY, Curve alpha) {
-  Image& flash = AddImage(parent, picture, anchor::kCenter, {});
-  Node& node = flash.GetNode();
-  const float length = alpha.back().time;
-  node.Add<Animator>().AddClip({.name = "Flash",
-                                .length = length,
-                                .tracks = {{node, Animated::ScaleX, std::move(scaleX)},
-                                           {node, Animated::ScaleY, std::move(scaleY)},
-                                           {node, Animated::Alpha, std::move(alpha)}}});
-  return flash;
-}
-
-void AddShockwave(Node& parent, float reach) {
-  const Curve growth{{0, 0.6f}, {0.32f, reach}};
-  const Curve alpha{{0.1f, 1}, {0.32f, 0}};
-  AddFlash(parent, "effects/ring", growth, growth, alpha).color = kWarmLight;
 }
 
 void BuildRowClear(Node& node) {
@@ -192,8 +152,7 @@ void RegisterEffectTemplates() {
 }
 
 void BuildEffects(Node& scene) {
-  Node& layer = scene.AddChild("Effects").SetSortOrder(theme::order::kEffects);
-  layer.Add<WorldCanvas>();
+  Node& layer = AddEffectLayer(scene, "Effects");
 
   Node& rows = layer.AddChild("GameplayEffectHandler");
   rows.Add<GameplayEffectHandler>().GameplayEffectContainer = rows;
