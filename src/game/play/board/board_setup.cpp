@@ -107,6 +107,7 @@ void BoardController::PrepareBoard(const InfinityLevel& level) {
 
 void BoardController::ForgetNextRow() {
   turnFreeze = 0;
+  isFreeze = false;
   lstSpawn.clear();
   Launch(DespawnAllPrepare());
 }
