@@ -3,6 +3,11 @@
 #include "game/ads/ad_break_popup_view.h"
 #include "game/common/pools/pool_manager.h"
 #include "game/play/board/board_view.h"
+#include "game/play/boosters/booster_bar_view.h"
+#include "game/play/boosters/booster_effects_view.h"
+#include "game/play/boosters/pick_prompt_view.h"
+#include "game/play/chef/chef_view.h"
+#include "game/play/chef/skills_view.h"
 #include "game/play/customers/customers_view.h"
 #include "game/play/effects/effects_view.h"
 #include "game/play/game_screen_view.h"
@@ -27,6 +32,13 @@ void BuildGameScene(Node& scene) {
   game.gobjScoreHandler = AddScorePlate(hud).GetNode();
   BuildEffects(scene);
   game.gameStartEffect = AddStartSign(scene);
+
+  game.boosterUIHandler = AddBoosterBar(hud);
+  game.chefCharacterHandler = AddChef(behindCounter);
+  game.gobjPowerHandler = game.chefCharacterHandler->cheftPowerHandler->GetNode();
+  AddBoosters(scene, board.board);
+  AddSkills(scene);
+  AddPickPrompts(scene, board.board);
 
   auto& popups = AddPopupRegistry<GameplayPopupHandler>(scene, theme::order::kPopups);
   AddPauseButton(hud);

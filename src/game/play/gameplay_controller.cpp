@@ -7,6 +7,8 @@
 #include "game/guide/tutorial_manager.h"
 #include "game/play/board/board_controller.h"
 #include "game/play/board/drag_drop_controller.h"
+#include "game/play/boosters/booster_ui_handler.h"
+#include "game/play/chef/chef_character_handler.h"
 #include "game/play/customers/customer_controller.h"
 #include "game/play/game_start_effect.h"
 #include "game/play/score_handler.h"
@@ -54,6 +56,8 @@ void GameplayController::SetGameState(sous::GameState state) {
 
 Task<> GameplayController::InitializeNewGame(bool isNewGame, bool autoStartPanel) {
   BeginPreparing();
+  Launch(boosterUIHandler->InitializeNew());
+  Launch(chefCharacterHandler->InitializeNewChef());
   Launch(customerController->InitializeNew());
   Launch(boardController->InitializeNewBoard(SOContainer::LevelSO(), isNewGame));
   if (autoStartPanel) {
@@ -118,7 +122,8 @@ void GameplayController::ShowStage(TutorialStage stage) {
     if (withCustomers) Launch(customerController->InitializeNew());
   }
   if (stage == TutorialStage::BoardOnly || stage == TutorialStage::Everything) {
-    for (const Ref<Node>& part : {gobjCurrencyHandler, gobjScoreHandler}) {
+    const Ref<Node> boosterBar = boosterUIHandler->GetNode();
+    for (const auto& part : {boosterBar, gobjCurrencyHandler, gobjScoreHandler, gobjPowerHandler}) {
       part->SetActive(stage == TutorialStage::Everything);
     }
   }

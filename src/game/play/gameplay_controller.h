@@ -8,6 +8,8 @@
 namespace sous {
 
 class BoardController;
+class BoosterUIHandler;
+class ChefCharacterHandler;
 class CustomerController;
 class DragDropController;
 class GameStartEffect;
@@ -53,11 +55,14 @@ class GameplayController : public VelmDB::Singleton<GameplayController> {
   static void OnReplayGame();
 
   Ref<BoardController> boardController;
+  Ref<ChefCharacterHandler> chefCharacterHandler;
   Ref<CustomerController> customerController;
   Ref<GameStartEffect> gameStartEffect;
   Ref<DragDropController> dragDropController;
+  Ref<BoosterUIHandler> boosterUIHandler;
   Ref<Node> gobjCurrencyHandler;
   Ref<Node> gobjScoreHandler;
+  Ref<Node> gobjPowerHandler;
 
  private:
   void OnStart() override { Launch(StartScreen()); }

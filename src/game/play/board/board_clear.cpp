@@ -7,6 +7,7 @@
 #include "game/play/board/board_controller.h"
 #include "game/play/boosters/booster_execute_handler.h"
 #include "game/play/boosters/god_slice_booster_executor.h"
+#include "game/play/chef/chef_character_handler.h"
 #include "game/play/customers/customer_controller.h"
 #include "game/play/effects/combo_effect.h"
 #include "game/play/effects/gameplay_effect.h"
@@ -91,6 +92,9 @@ void BoardController::SendScoreUpdateBoardScore() {
 void BoardController::SendReserveDishUpdateOrder() {
   bool completeDish = false;
   CustomerController::TakeCellIngredients(std::exchange(dictReserve, {}), completeDish);
+  if (completeDish) {
+    ChefCharacterHandler::Instance()->SwitchCharacterState(CharacterPoseType::CompleteDish);
+  }
 }
 
 void BoardController::OweCut(int column) {
@@ -116,6 +120,7 @@ Task<> BoardController::ScoreClears(std::vector<Task<>> clears, int points, Vec2
   AddScoreGame(score);
   co_await WhenAll(std::move(clears));
   if (pause > 0) co_await Seconds(pause);
+  ChefCharacterHandler::Instance()->AddPowerScore(points);
   if (score > 0) {
     ScoreFly& label = CreateScoreFly(position);
     label.StartRoutine(label.InitializeFly(position, score));

@@ -51,6 +51,7 @@ class Ingredient : public Component {
   Sprite SpriteIngredent() const { return sprIngredient->sprite; }
   /// From the anchor to the block's centre.
   Vec2 GetPositionDeviation() const;
+  Vec2 Center() const { return Position() + GetPositionDeviation(); }
 
   /// Ends at once unless `willFall` is set.
   Task<> Falling(Vec2 destination, float duration);

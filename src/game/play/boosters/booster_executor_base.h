@@ -1,22 +1,19 @@
 #pragma once
 
-#include "engine/scene/component.h"
 #include "game/common/game_enums.h"
+#include "game/play/boosters/executor.h"
 
 namespace sous {
 
-/// Animates one booster and has the board do its work. A start during a run is ignored.
-class BoosterExecutorBase : public Component {
+/// Animates one booster and has the board do its work.
+class BoosterExecutorBase : public Executor {
  public:
   sous::BoosterType BoosterType() const { return boosterType; }
-  bool IsExecuting() const { return isExecuting; }
 
   /// The run that a button starts.
-  Task<> ExecuteBooster(bool isFree) { return Run(&BoosterExecutorBase::Executing, isFree); }
+  Task<> ExecuteBooster(bool isFree);
   /// The run that a cleared booster block starts.
-  virtual Task<> ExecuteAutoBooster(bool isFree) {
-    return Run(&BoosterExecutorBase::AutoExecuting, isFree);
-  }
+  virtual Task<> ExecuteAutoBooster(bool isFree);
 
  protected:
   /// Sets the type and hides the effect.
@@ -31,9 +28,6 @@ class BoosterExecutorBase : public Component {
 
  private:
   void OnStart() override { InitilizeBoosterType(); }
-  Task<> Run(Task<> (BoosterExecutorBase::*steps)(bool), bool isFree);
-
-  bool isExecuting = false;
 };
 
 }  // namespace sous

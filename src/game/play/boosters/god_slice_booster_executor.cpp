@@ -2,19 +2,18 @@
 
 #include <utility>
 
-#include "engine/core/scope_exit.h"
 #include "game/audio/audio_controller.h"
 #include "game/play/board/board_controller.h"
 
 namespace sous {
 namespace {
 
-constexpr float kSwingTime = 0.5f;
 constexpr float kLingerTime = 1;
 
 }  // namespace
 
 Task<> GodSliceBoosterExecutor::ExecuteAutoBooster(bool isFree) {
+  const BoardController::BoosterTurn turn;
   const int column = colSelected;
   co_await Until([this] { return !IsExecuting(); });
   colSelected = column;
@@ -23,7 +22,7 @@ Task<> GodSliceBoosterExecutor::ExecuteAutoBooster(bool isFree) {
 
 void GodSliceBoosterExecutor::InitilizeBoosterType() {
   boosterType = BoosterType::GodSlice;
-  animGodSlice->SetActive(false);
+  Hide(animGodSlice);
 }
 
 Task<> GodSliceBoosterExecutor::Executing(bool /*isFree*/) {
@@ -33,8 +32,7 @@ Task<> GodSliceBoosterExecutor::Executing(bool /*isFree*/) {
 }
 
 Task<> GodSliceBoosterExecutor::AutoExecuting(bool /*isFree*/) {
-  const BoardController::BoosterTurn turn;
-  co_await Cut(std::exchange(colSelected, -1), true);
+  return Cut(std::exchange(colSelected, -1), true);
 }
 
 Task<> GodSliceBoosterExecutor::GodSlice() {
@@ -46,8 +44,7 @@ Task<> GodSliceBoosterExecutor::GodSlice() {
 Task<> GodSliceBoosterExecutor::Cut(int column, bool autoFree) {
   const Ref<BoardController> board = BoardController::Instance();
   {
-    animGodSlice->SetPosition(board->GetCenterPositionOfCol(column)).SetActive(true);
-    const ScopeExit hideBlade([this] { animGodSlice->SetActive(false); });
+    const auto blade = Show(animGodSlice->SetPosition(board->GetCenterPositionOfCol(column)));
     AudioController::PlaySFX(boosterType);
     co_await Seconds(kSwingTime);
     co_await board->BoosterGodSliceClearCol(column, autoFree);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/node.h"
 #include "game/play/boosters/booster_executor_base.h"
 
 namespace sous {
@@ -8,6 +7,9 @@ namespace sous {
 /// Cuts one column out of the board.
 class GodSliceBoosterExecutor : public BoosterExecutorBase {
  public:
+  /// In seconds, from the blade's showing to the cut.
+  static constexpr float kSwingTime = 0.5f;
+
   /// The board waits for this cut, so it is not dropped during a run: it takes its turn after it.
   Task<> ExecuteAutoBooster(bool isFree) override;
 

@@ -1,0 +1,47 @@
+#include "game/play/boosters/button_booster_ui.h"
+
+#include <string>
+
+#include "game/analytics/analytic_manager.h"
+#include "game/audio/audio_controller.h"
+#include "game/common/event_dispatcher.h"
+#include "game/content/so_container.h"
+#include "game/play/board/board_controller.h"
+#include "game/play/boosters/booster_execute_handler.h"
+#include "game/play/gameplay_controller.h"
+#include "game/progress/db_mapping_main.h"
+#include "game/records/db_controller.h"
+
+namespace sous {
+
+void ButtonBoosterUI::UpdateUI() const {
+  const BoosterMenuSO& menu = SOContainer::BoosterMenu();
+  const BoosterDataSO* booster = menu.GetBoosterData(boosterType);
+  if (!booster) return;
+
+  const bool usable = ConditionUseBooster();
+  txtStock->SetText(std::to_string(Stock()));
+  imgBtnBooster->sprite = usable ? menu.SprFrameNormal : menu.SprFrameGrey;
+  imgIconBooster->sprite = usable ? booster->icon : booster->iconGrey;
+}
+
+bool ButtonBoosterUI::ConditionUseBooster() const {
+  if (boosterType == BoosterType::RandomBooster) return false;
+  if (boosterType == BoosterType::Frozen && BoardController::IsTurnFreeze()) return false;
+  return RunRecord().UsesLeft(boosterType) > 0 && Stock() > 0 &&
+         !BoardController::IsTurnBoosterUsing();
+}
+
+void ButtonBoosterUI::OnBtnBoosterClick() const {
+  if (!GameplayController::IsUserTurn() || !ConditionUseBooster()) return;
+  AudioController::PlayClick();
+  BoosterExecuteHandler::StartBooster(boosterType, false);
+  DBMappingMain::SpendBooster(boosterType, 1);
+  RunRecord().SpenUseBooster(boosterType);
+  EventDispatcher::Push(EventId::UpdateBoosterUI);
+  AnalyticManager::LogEvent(AnalyticEventKey::UseBooster, EnumName(boosterType));
+}
+
+int ButtonBoosterUI::Stock() const { return UserRecord().GetBooster(boosterType).stockAmount; }
+
+}  // namespace sous

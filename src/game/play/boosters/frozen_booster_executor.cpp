@@ -1,0 +1,39 @@
+#include "game/play/boosters/frozen_booster_executor.h"
+
+#include "game/audio/audio_controller.h"
+#include "game/common/event_dispatcher.h"
+#include "game/play/board/board_controller.h"
+
+namespace sous {
+namespace {
+
+constexpr int kFrozenMoves = 2;
+
+}  // namespace
+
+void FrozenBoosterExecutor::InitilizeBoosterType() {
+  boosterType = BoosterType::Frozen;
+  Hide(animFrozen);
+}
+
+Task<> FrozenBoosterExecutor::Executing(bool isFree) {
+  BoardController::SetBoardState(BoardState::Handling);
+  co_await AutoExecuting(isFree);
+  BoardController::SetBoardState(BoardState::UserDrag);
+}
+
+Task<> FrozenBoosterExecutor::AutoExecuting(bool /*isFree*/) {
+  co_await FreezeLine();
+  EventDispatcher::Push(EventId::UpdateBoosterUI);
+}
+
+Task<> FrozenBoosterExecutor::FreezeLine() {
+  co_await Seconds(kLeadInTime);
+  const auto frost = Show(animFrozen);
+  AudioController::PlaySFX(boosterType);
+  co_await Seconds(animFrozen->Duration());
+  co_await BoardController::Instance()->BoosterFreezePrepare(kFrozenMoves);
+  co_await NextFrame();
+}
+
+}  // namespace sous
