@@ -1,0 +1,206 @@
+#include <algorithm>
+
+#include "game/common/event_dispatcher.h"
+#include "game/content/so_container.h"
+#include "game/play/boosters/button_booster_ui.h"
+#include "game/records/db_controller.h"
+#include "support/power_test.h"
+
+namespace sous {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Pair;
+using enum BoosterType;
+
+class BoostersTest : public PowerTest {
+ public:
+  BoostersTest() { StartPlayingAs(CharacterType::Celeste); }
+
+  static ButtonBoosterUI& ButtonOf(BoosterType type) {
+    return *FindButton(EnumName(type) + "Button").value().button->GetNode().Get<ButtonBoosterUI>();
+  }
+
+  /// The boosters whose buttons are not grey.
+  static std::vector<BoosterType> Lit() {
+    std::vector<BoosterType> lit{Overheat, GodSlice, Frozen};
+    std::erase_if(lit, [](BoosterType type) {
+      return ButtonOf(type).imgBtnBooster->sprite == SOContainer::BoosterMenu().SprFrameGrey;
+    });
+    return lit;
+  }
+
+  static int Stock(BoosterType type) { return UserRecord().GetBooster(type).stockAmount; }
+
+  int TakeCuts() {
+    return static_cast<int>(std::ranges::count(device.sound.TakePlayed(), "booster_god_slice"));
+  }
+
+  /// Runs until the board is handed back, after which no pass may touch it any more.
+  int CutsBeforeTurn() {
+    EXPECT_TRUE(WaitForBoardState(BoardState::UserDrag));
+    const int cuts = TakeCuts();
+    EXPECT_FALSE(WaitUntil([this] { return FindBoardFault(*this).has_value(); }, 4));
+    EXPECT_EQ(BoardController::BoardState(), BoardState::UserDrag);
+    EXPECT_EQ(TakeCuts(), 0);
+    FinishRuns();
+    return cuts;
+  }
+};
+
+TEST_F(BoostersTest, OverheatBurnsThePickedRowAndSetsNoBlockOff) {
+  SetBoard({"c.......", "aa/bbb..", "dddd.eee"});
+  UseBooster(Overheat);
+  Wait(5);
+  EXPECT_TRUE(ShowsText("Pick a row!"));
+  EXPECT_THAT(Lit(), ElementsAre());
+  EXPECT_EQ(ButtonOf(Overheat).txtStock->GetText(), "4");
+  EXPECT_EQ(RunRecord().OverheatCanUse(), 2);
+  EXPECT_THAT(device.analytics.Take(), Contains(Pair("UseBooster", "Overheat")));
+
+  Pick({7, 1});
+  EXPECT_FALSE(ShowsText("Pick a row!"));
+  EXPECT_TRUE(IsAnyEffectShown());
+  EXPECT_EQ(CutsBeforeTurn(), 0);
+  EXPECT_THAT((std::array{Row(1), Row(0)}), ElementsAre("c.......", "dddd.eee"));
+  EXPECT_EQ(Score(), 6);
+  EXPECT_EQ(Gauge().Score(), 6);
+  EXPECT_THAT(Lit(), ElementsAre(Overheat, GodSlice, Frozen));
+}
+
+TEST_F(BoostersTest, GodSliceCutsThePickedColumnAndLeavesTheRestOfEachBlock) {
+  SetBoard({"..ccc...", "aaa.b...", ".dddd.ee"});
+  UseBooster(GodSlice);
+  Pick({2, 8});  // At once: the earliest pick counts.
+  ASSERT_TRUE(WaitUntil([] { return !Board().BlockAt({2, 0}); }));
+  EXPECT_THAT((std::array{Row(2), Row(1), Row(0)}),
+              ElementsAre("...cc...", "aa..b...", ".d.dd.ee"));
+  FinishRuns();
+  EXPECT_EQ(Score(), 3);
+  EXPECT_EQ(Gauge().Score(), 3);
+}
+
+TEST_F(BoostersTest, FrozenHoldsTheRowsBackForTwoMoves) {
+  SetBoard({"a.......", "bbbb...."});
+  UseBooster(Frozen);
+  UseBooster(Overheat);
+  EXPECT_EQ(Stock(Overheat), kStock) << "the board is held";
+  Wait(1.1f);
+  EXPECT_TRUE(GameplayController::IsUserTurn());
+  EXPECT_THAT(Lit(), ElementsAre(Overheat, GodSlice));
+
+  for (const int column : {0, 1}) {
+    UseBooster(Frozen);
+    Play(column, 1, column + 1);
+    EXPECT_EQ(Row(0), "bbbb....");
+  }
+  EXPECT_EQ(Stock(Frozen), kStock - 1);
+  Play(2, 1, 3);
+  EXPECT_GT(Board().LstIngredients().size(), 2);
+  EXPECT_THAT(Lit(), Contains(Frozen));
+}
+
+TEST_F(BoostersTest, AButtonWithoutStockOrAllowanceIsGreyAndDoesNothing) {
+  UserRecord().SpendBooster(Overheat, kStock);
+  while (RunRecord().GodSlicewCanUse() > 0) RunRecord().SpenUseBooster(GodSlice);
+  EventDispatcher::Push(EventId::UpdateBoosterUI);
+  EXPECT_THAT(Lit(), ElementsAre(Frozen));
+
+  device.sound.TakePlayed();
+  UseBooster(Overheat);
+  UseBooster(GodSlice);
+  EXPECT_TRUE(GameplayController::IsUserTurn());
+  EXPECT_EQ(RunRecord().OverheatCanUse(), 3);
+  EXPECT_EQ(Stock(GodSlice), kStock);
+  EXPECT_THAT(device.sound.TakePlayed(), ElementsAre());
+}
+
+TEST_F(BoostersTest, AClearedFrozenBlockAlreadyStopsThePushOfItsOwnMove) {
+  SetBoard({"cc......", "dd.....a", "bbbb*!.e"});
+  Play(7, 1, 6);
+  FinishRuns();
+  EXPECT_THAT((std::array{Row(1), Row(0)}), ElementsAre("cc......", "dd......"));
+  EXPECT_THAT(Lit(), ElementsAre(Overheat, GodSlice));
+  EXPECT_EQ(Stock(Frozen), kStock);
+}
+
+TEST_F(BoostersTest, GodSliceBlocksClearedInOneStepGiveOneCut) {
+  SetBoard({"cccc....", "dddd...b", "a/aa/e.e"});
+  PlayMove(*this, {{7, 1}, 6});
+  EXPECT_EQ(CutsBeforeTurn(), 1);
+  EXPECT_GE(Score(), 8 + 2);
+  EXPECT_EQ(Stock(GodSlice), kStock);
+}
+
+TEST_F(BoostersTest, AGodSliceBlockClearedWhileTheBladeIsStillOutGetsItsCut) {
+  for (int cut = 0; cut < 2; ++cut) {
+    // These make no dish, so no change of customers holds the second move up.
+    SetBoard({"eeee....", "dddd...d", "e/ddee.e"});
+    EXPECT_EQ(BoardController::IsTurnBoosterUsing(), cut > 0);
+    PlayMove(*this, {{7, 1}, 6});
+    ASSERT_TRUE(WaitForBoardState(BoardState::UserDrag));
+    EXPECT_EQ(TakeCuts(), 1);
+  }
+  FinishRuns();
+}
+
+TEST_F(BoostersTest, ARunWhosePassClearsAGodSliceBlockLeavesTheBoardToTheCut) {
+  SetBoard({"dd....cc", "aa...eee", "b/bbbb.."});
+  UseBooster(Overheat);
+  Pick({0, 1});
+  EXPECT_EQ(CutsBeforeTurn(), 1);
+}
+
+TEST_F(BoostersTest, AReviveLeavesTheSettlingToTheLastOfItsCuts) {
+  LoseGame();
+  SetBoard({"a/aa....", "bbb/b..."});
+  WatchReviveAd();
+  EXPECT_EQ(CutsBeforeTurn(), 2);
+}
+
+TEST_F(BoostersTest, AFirstPassLeavesTheSettlingToItsCut) {
+  SetBoard({"cccc....", "dddd....", "a/aaeeee"});
+  OpenGameScene();
+  EXPECT_EQ(CutsBeforeTurn(), 1);
+}
+
+TEST_F(BoostersTest, ARunWhosePassLosesTheGameEndsWithoutHandingTheBoardBack) {
+  for (const BoosterType type : {Overheat, GodSlice}) {
+    SCOPED_TRACE(EnumName(type));
+    // An emptied board is due two rows, and is filled to the top between them.
+    SetBoard({"a......."});
+    UseBooster(type);
+    Pick({0, 0});
+    ASSERT_TRUE(WaitUntil([] { return Board().LstIngredients().empty(); }));
+    ASSERT_TRUE(WaitUntil([] { return !Board().LstIngredients().empty(); }));
+    SetBoard(std::vector<std::string_view>(Board().BoardSize().y, "aaa.b..."));
+    FinishRuns();
+    EXPECT_TRUE(IsLost());
+    EXPECT_EQ(BoardController::BoardState(), BoardState::Handling);
+
+    RunRecord().SetEndgame();
+    OpenGameScene();
+    Settle();
+  }
+}
+
+TEST_F(BoostersTest, LeavingInMidRunLeavesNothingBehind) {
+  for (const BoosterType type : {Overheat, GodSlice, Frozen}) {
+    for (const bool picked : {false, true}) {
+      SCOPED_TRACE(EnumName(type));
+      UseBooster(type);
+      if (picked) Pick({0, 0});
+      Wait(0.7f);
+      RunRecord().SetEndgame();
+      OpenGameScene();
+      FinishRuns();
+      EXPECT_THAT(Lit(), ElementsAre(Overheat, GodSlice, Frozen));
+    }
+  }
+  UseBooster(Overheat);
+  Stop();
+}
+
+}  // namespace
+}  // namespace sous
