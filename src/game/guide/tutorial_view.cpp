@@ -11,7 +11,7 @@ namespace {
 constexpr Vec2 kStorySize{900, 250};
 /// Top, Bottom, Center and Popup.
 constexpr std::array kStorySpots{FromColumnCorner({540, 300}), FromColumnCorner({540, 1780}),
-                                 FromColumnCorner({540, 860}), FromColumnCorner({540, 1790})};
+                                 FromColumnCorner({540, 790}), FromColumnCorner({540, 1790})};
 constexpr Insets kStoryText{60, 60, 48, 40};
 
 constexpr Vec2 kTapWindow{280, 280};
