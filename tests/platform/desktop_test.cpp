@@ -1,3 +1,4 @@
+#include <chrono>
 #include <csignal>
 
 #include <gmock/gmock.h>
@@ -24,14 +25,20 @@ class Script final : public Polled {
   explicit Script(std::vector<std::function<bool()>> steps) : steps(std::move(steps)) {}
 
   void Poll(float seconds) override {
-    if ((waited += seconds) > 60) throw FatalError(fmt::format("step {} never ended", next));
+    if (Steady::now() > deadline) throw FatalError(fmt::format("step {} never ended", next));
+    if (App::Current().IsSuspended()) secondsAway += seconds;
     if (next < steps.size() && steps[next]()) ++next;
   }
 
+  /// What the device's parts, such as an advertisement, were told had passed while it was away.
+  float secondsAway = 0;
+
  private:
+  using Steady = std::chrono::steady_clock;
+
   std::vector<std::function<bool()>> steps;
   std::size_t next = 0;
-  float waited = 0;
+  Steady::time_point deadline = Steady::now() + std::chrono::minutes(1);
 };
 
 void BuildCornerButton(Node& scene) {
@@ -85,6 +92,7 @@ TEST(RealWindow, TakesClicksAtAnySizeAndRestsWhileItIsAway) {
     });
     RunMainLoop(device, app);
   }
+  EXPECT_EQ(script.secondsAway, 0);
   CapturedLog log;
   EXPECT_EQ(SqliteStore(data.Path(), log).GetInt("clicks"), 2);
 }

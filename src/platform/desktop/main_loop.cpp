@@ -55,7 +55,8 @@ void RunMainLoop(DesktopDevice& device, App& app) {
       minimised = !minimised;
       minimised ? app.Suspend() : app.Resume();
     }
-    app.Frame(seconds);
+    // An advertisement counts down while the app is suspended, but must not do so unseen.
+    app.Frame(minimised ? 0 : seconds);
     if (!minimised) app.Draw();
   }
 }
