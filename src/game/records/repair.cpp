@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/core/json_reader.h"
+#include "engine/core/log.h"
 #include "game/records/db_controller.h"
 
 namespace sous {
@@ -60,8 +61,9 @@ bool IsUnknownReward(const IQuestReward& reward) {
 
 bool IsImpossibleBlock(const IngredientBoardDB& block) {
   const auto within = [](int cells, int least) { return cells >= least && cells <= kMostCells; };
-  if (!within(block.gridPos.x, 0) || !within(block.gridPos.y, 0) || !within(block.size, 1))
+  if (!within(block.gridPos.x, 0) || !within(block.gridPos.y, 0) || !within(block.size, 1)) {
     return true;
+  }
   switch (block.blockType) {
     case BlockType::Ingredient:
       return block.ingredientType == IngredientType::None || !IsEnumMember(block.ingredientType);
@@ -95,7 +97,8 @@ void Repair(UserDB& user) {
 
 void Repair(GameplayDB& run) {
   RaiseNegatives(run.currentScore);
-  std::erase_if(run.boardDatas, IsImpossibleBlock);
+  const std::size_t dropped = std::erase_if(run.boardDatas, IsImpossibleBlock);
+  for (std::size_t block = 0; block < dropped; ++block) LogWarning("Invalid Param");
 }
 
 void Repair(ShopDB& shop) {

@@ -207,12 +207,6 @@ TEST_F(DBControllerTest, AbsurdValuesArePutRightOnLoading) {
            {"rewardType":1,"type":2},{"rewardType":1,"Amount":5,"type":1}]}]}})",
        R"([{"rewardType":1,"Amount":5,"type":1,"subType":0}])"},
       {DBKey::GAMEPLAY_DB, R"({"currentScore":-1})", R"("currentScore":0)"},
-      {DBKey::GAMEPLAY_DB,
-       R"({"boardDatas":[{"blockType":2,"size":1},{"ingredientType":6,"size":1},{"size":1},
-           {"blockType":1,"boosterType":4,"size":1},{"ingredientType":1,"size":0},
-           {"ingredientType":1,"size":2147483647},{"ingredientType":1,"size":1,"gridPos":{"y":-1}},
-           {"ingredientType":5,"size":2},null]})",
-       R"([{"blockType":0,"ingredientType":5,"boosterType":0,"gridPos":{"x":0,"y":0},"size":2}])"},
       {DBKey::SHOP_DB, R"({"userRoleStatus":3})", R"("userRoleStatus":0)"},
       {DBKey::SHOP_DB, R"({"ListDailyPack":[{"Amount":-99}]})", R"("Amount":0)"},
       {DBKey::FIREBASE_CONFIG_DB, R"({"adBreakConfig":{"currencyCostType":5,"SkipCost":7}})",
@@ -224,6 +218,21 @@ TEST_F(DBControllerTest, AbsurdValuesArePutRightOnLoading) {
     RestartWith(key, saved);
     Stop();
     EXPECT_THAT(Stored(key), HasSubstr(repaired)) << saved;
+  }
+}
+
+TEST_F(DBControllerTest, AnImpossibleBlockIsDroppedWithAWarning) {
+  const IngredientBoardDB sound(BlockType::Ingredient, IngredientType::Ingredient5, {0, 0}, 2);
+  for (const std::string block :
+       {R"({"blockType":2,"size":1})", R"({"ingredientType":6,"size":1})", R"({"size":1})",
+        R"({"blockType":1,"boosterType":4,"size":1})", R"({"ingredientType":1,"size":0})",
+        R"({"ingredientType":1,"size":2147483647})",
+        R"({"ingredientType":1,"size":1,"gridPos":{"y":-1}})"}) {
+    SCOPED_TRACE(block);
+    RestartWith(DBKey::GAMEPLAY_DB,
+                R"({"boardDatas":[)" + block + R"(,{"ingredientType":5,"size":2},null]})");
+    EXPECT_THAT(RunRecord().BoardDatas(), ElementsAre(sound));
+    EXPECT_THAT(TakeWarnings(), ElementsAre("Invalid Param"));
   }
 }
 
