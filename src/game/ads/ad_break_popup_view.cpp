@@ -21,8 +21,7 @@ constexpr Insets kPriceFace{60, 0, 20, 0};
 constexpr float kPriceSize = 52;
 
 void AddSkipButton(AdBreakPopup& popup, Node& panel) {
-  Node& plate = AddImage(panel, "ui/button_yellow", kSkipButton).GetNode();
-  plate.SetName("SkipAdButton");
+  Node& plate = AddButtonPlate(panel, "SkipAdButton", ButtonColor::Yellow, kSkipButton);
   AddLabel(plate, theme::kDisplay.Sized(kSkipCaptionSize), "Skip", kSkipCaption);
   Node& price = AddImage(plate, "ui/pill", kPricePlate).GetNode();
   AddImage(price, "icons/coin_gold", kPriceCoin);

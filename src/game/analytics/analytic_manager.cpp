@@ -36,8 +36,9 @@ void Enqueue(AnalyticManager::EventQueue& queue, std::string_view eventName,
 }
 
 void Flush(AnalyticManager::EventQueue& queue) {
-  for (const auto& event : std::exchange(queue, {}))
+  for (const auto& event : std::exchange(queue, {})) {
     AnalyticManager::LogEvents(event.name, event.values);
+  }
 }
 
 }  // namespace

@@ -53,8 +53,9 @@ void FirebaseConfigDB::SaveAdBreakSettingConfig(std::string_view json) {
 }
 
 void FirebaseConfigDB::SaveLimitBoosterConfig(std::string_view json) {
-  if (const auto limit = GetConfig<BoosterLimitConfig>(json))
+  if (const auto limit = GetConfig<BoosterLimitConfig>(json)) {
     LimitBoosterUsed = limit->LimitBoosterUsed;
+  }
   Save();
 }
 
