@@ -8,6 +8,7 @@
 
 #include "game/common/event_dispatcher.h"
 #include "game/content/shop/iap_manager.h"
+#include "game/content/so_container.h"
 #include "game/home/shop/shop_popup.h"
 #include "game/progress/db_mapping_main.h"
 #include "game/records/db_controller.h"
@@ -32,6 +33,11 @@ Goods Belongings() {
               {"RecipeSkin_2", user.GetRecipeSkin(RecipeSkinType::RecipeSkin_2).unlocked}};
   for (const CurrencyType coin : {CurrencyType::SilveCoin, CurrencyType::GoldCoin}) {
     goods[EnumName(coin)] = user.GetCurrency(coin);
+  }
+  for (const CharacterType chef : {CharacterType::Celeste, CharacterType::Leon}) {
+    for (const CharacterSkinType skin : {CharacterSkinType::Skin1, CharacterSkinType::Skin2}) {
+      goods[EnumName(chef) + EnumName(skin)] = user.GetCharacterSkin(chef, skin).skin.unlocked;
+    }
   }
   for (const BoosterModel& booster : user.BoosterMenu().boosterModels) {
     goods[EnumName(booster.boosterType)] = booster.stockAmount;
@@ -167,6 +173,65 @@ TEST_F(ShopTest, EveryShippedProductSellsWhatItLists) {
   EXPECT_EQ(adsStopped, 1);
   EXPECT_EQ(UserRecord().UserGameDB().dailyUserData.TotalExchangeCurrency, exchanges);
   EXPECT_THAT(TakeWarnings(), IsEmpty());
+}
+
+TEST_F(ShopTest, AChefASkinAndTheEndOfAdvertisementsAreGrantedForGoodAndSoldOnce) {
+  // None has a limit of its own: only owning it can stop a second sale.
+  device.content.files["settings/products.json"] = R"({"ListProducts": [
+    {"class": "CurrencyProductSO", "ProductID": "gold", "active": true, "currencyType": "GoldCoin",
+     "Amount": 1, "purchaseType": "WatchAd"},
+    {"class": "CharacterSkinProductSO", "ProductID": "chef", "active": true, "Amount": 1,
+     "packageProductType": "Item", "purchaseType": "WatchAd", "rewardType": "Character",
+     "characterType": "Leon"},
+    {"class": "CharacterSkinProductSO", "ProductID": "skin", "active": true, "Amount": 1,
+     "packageProductType": "Item", "purchaseType": "WatchAd", "characterType": "Leon",
+     "characterSkinType": "Skin2"},
+    {"class": "CurrencyProductSO", "ProductID": "no_ads", "active": true, "Amount": 1,
+     "packageProductType": "RemoveAd", "exchangeCurrencyType": "GoldExchange", "price": 99.9}]})";
+  StartInShop(0, 1'000);
+  const auto& leon = SOContainer::CharacterMenu().GetCharacterData(CharacterType::Leon)->skins;
+  const struct {
+    const char* id;
+    Goods gain;
+    std::vector<Sprite> rising;
+  } sales[] = {{"chef", {{"LeonSkin1", 1}}, {leon.at(0).skinIcon}},
+               {"skin", {{"LeonSkin2", 1}}, {leon.at(1).skinIcon}},
+               {"no_ads", {{"NoAds", 1}, {"GoldCoin", -99}}, {}}};
+  // No tab lists these kinds, so each borrows the row of the gold.
+  const auto putOnShelf = [this](const char* id) {
+    OpenTab(kGoldTab);
+    RowOf("gold")->Initialize(IAPManager::Products().at(id));
+  };
+
+  int adsStopped = 0;
+  EventDispatcher::Register(EventId::StopAdServices,
+                            EventCallback::Unowned([&](const std::any&) { ++adsStopped; }));
+  for (const auto& sale : sales) {
+    SCOPED_TRACE(sale.id);
+    putOnShelf(sale.id);
+    const Goods before = Belongings();
+    TapPrice(sale.id);
+    SitThroughAnyAd();
+    Wait(0.3f);
+    EXPECT_EQ(GainSince(before), sale.gain);
+    std::vector<Sprite> rising;
+    for (const auto& reward : RisingRewards()) rising.push_back(reward->Icon->sprite);
+    EXPECT_EQ(rising, sale.rising);
+    Wait(1);
+    EXPECT_FALSE(RowOf(sale.id));
+  }
+  EXPECT_EQ(adsStopped, 1);
+  const Goods bought = Belongings();
+
+  StartInShop();
+  for (const auto& sale : sales) {
+    putOnShelf(sale.id);
+    RowOf(sale.id)->PurchaseItem();
+    SitThroughAnyAd();
+  }
+  EXPECT_THAT(GainSince(bought), IsEmpty());
+  EXPECT_EQ(UserRecord().UserGameDB().TotalCharacter, 2);
+  EXPECT_EQ(UserRecord().UserGameDB().TotalSkinPurchased, 1);
 }
 
 TEST_F(ShopTest, LimitsHoldThroughARestartAndDailyOnesEndWithTheDay) {
