@@ -14,16 +14,27 @@ namespace {
 constexpr float kPauseBeforeEffect = 0.1f;
 constexpr float kEffectTime = 1;
 
+/// The quest's stored entry, if it has one. A daily quest with claims left can be earned again.
+const IQuestData* ReopenEntry(const IQuest& quest) {
+  GameQuestData* stored = QuestHandler::gameQuestData();
+  IQuestData* entry = stored ? stored->GetQuestData(quest) : nullptr;
+  if (entry && quest.questType == QuestType::DailyQuest) entry->CheckLimitedQuest();
+  return entry;
+}
+
+/// The row may be back in the pool by then, and a quest left claimed would miss the next deed.
+Task<> ReopenAfterEffect(std::shared_ptr<const IQuest> quest) {
+  co_await Seconds(kPauseBeforeEffect + kEffectTime);
+  ReopenEntry(*quest);
+  QuestHandler::UpdateGameQuestData();
+}
+
 }  // namespace
 
 void QuestItem::Initialize(std::shared_ptr<const IQuest> definition) {
   quest = std::move(definition);
   questData.reset();
-  GameQuestData* stored = QuestHandler::gameQuestData();
-  if (IQuestData* entry = stored ? stored->GetQuestData(*quest) : nullptr) {
-    if (quest->questType == QuestType::DailyQuest) entry->CheckLimitedQuest();
-    questData = *entry;
-  }
+  if (const IQuestData* entry = ReopenEntry(*quest)) questData = *entry;
   InitializeRewards();
   CheckQuestStatus();
   AddListeners();
@@ -89,6 +100,7 @@ void QuestItem::ClaimQuest() {
   if (!QuestHandler::ClaimQuest(*quest)) return;
   AudioController::PlaySFX(SFXAudioType::ClaimReward);
   StartRoutine(OnClaimQuest());
+  if (questData && questData->IsLimited) LaunchInApp(ReopenAfterEffect(quest));
 }
 
 Task<> QuestItem::OnClaimQuest() {

@@ -160,6 +160,20 @@ TEST_F(QuestPopupTest, ARepeatableQuestLocksAgainUntilItsClaimsAreUsedUp) {
   EXPECT_EQ(UserRecord().goldCoin, 6);
 }
 
+TEST_F(QuestPopupTest, ARepeatableQuestCanBeEarnedAgainThoughThePlayerLeftRightAfterTheClaim) {
+  StartWithSmallTable();
+  QuestHandler::AddTotalWatchRewardAd();
+  Open("ButtonQuest", kQuests);
+  Press("ClaimButton");
+  Close(kQuests);
+  Wait(1.2f);
+
+  StartAtHome();
+  QuestHandler::AddTotalWatchRewardAd();
+  Open("ButtonQuest", kQuests);
+  EXPECT_EQ(Rows().at(0), "Claim Video x3");
+}
+
 TEST_F(QuestPopupTest, RowsKeepNothingOfTheirLastUseHoweverFastTheTabsChange) {
   StartWithSmallTable();
   QuestHandler::AddTotalGame();
