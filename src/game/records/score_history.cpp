@@ -12,7 +12,7 @@ namespace {
 
 template <class Level>
 void Record(Level& level, int score) {
-  level.BestScore = level.ListTotalScore.empty() ? score : std::max(level.BestScore, score);
+  level.BestScore = std::max(level.BestScore, score);
   level.ListTotalScore.push_back(score);
 }
 

@@ -55,6 +55,13 @@ TEST_F(ScoreHistoryTest, ALevelIgnoresAScoreOfAnotherDate) {
   EXPECT_THAT(day.ListTotalScore, ElementsAre(10));
 }
 
+TEST_F(ScoreHistoryTest, ABestScoreThatLostItsListIsNotLowered) {
+  ScoreHistoryData history(900);
+  history.ListTotalScore.clear();
+  history.UpdateScore(100);
+  EXPECT_EQ(history.BestScore, 900);
+}
+
 TEST_F(ScoreHistoryTest, AveragesSurviveNoScoresAndHugeOnes) {
   ScoreHistoryData history;
   EXPECT_EQ(history.GetTotalScoreAvarage(), 0);
