@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "game/common/utility_manager.h"
-#include "game/content/so_container.h"
+#include "game/content/rewards/reward_item.h"
 
 namespace sous {
 namespace {
@@ -19,22 +19,14 @@ RewardLook LookOf(const IQuestReward& reward) {
   const auto chefType = static_cast<CharacterType>(reward.type);
   switch (reward.rewardType) {
     case RewardType::Currency:
-      return {SOContainer::CommonSO().GetSpriteCurrency(static_cast<CurrencyType>(reward.type)),
-              amount};
-    case RewardType::Booster: {
-      const auto* booster =
-          SOContainer::BoosterMenu().GetBoosterData(static_cast<BoosterType>(reward.type));
-      return {booster ? booster->icon : Sprite(), amount};
-    }
-    case RewardType::Character: {
-      const auto* chef = SOContainer::CharacterMenu().GetCharacterData(chefType);
-      return {chef ? chef->GetIcon() : Sprite(),
-              UtilityManager::SplitNameByType(EnumName(chefType))};
-    }
+      return {CurrencyIconOr(static_cast<CurrencyType>(reward.type), {}), amount};
+    case RewardType::Booster:
+      return {BoosterIconOr(static_cast<BoosterType>(reward.type), {}), amount};
+    case RewardType::Character:
+      return {ChefIconOr(chefType, {}), UtilityManager::SplitNameByType(EnumName(chefType))};
     case RewardType::CharacterSkin: {
       const auto skinType = static_cast<CharacterSkinType>(reward.subType);
-      const auto* skin = SOContainer::CharacterMenu().GetCharacterSkinData(chefType, skinType);
-      return {skin ? skin->skinIcon : Sprite(),
+      return {ChefSkinIconOr(chefType, skinType, {}),
               UtilityManager::SplitNameByType(EnumName(skinType))};
     }
     case RewardType::Recipe:
