@@ -195,6 +195,16 @@ TEST_F(CustomersTest, AnOrderFailsWhenItsBarIsEmptyAndAPauseStopsBoth) {
   EXPECT_EQ(CustomerController::TotalCustomer(), 0);
 }
 
+TEST_F(CustomersTest, ThereIsNoPauseBetweenOrders) {
+  OpenWithSimpleOrders(1);
+  ASSERT_TRUE(HandOver({{kA, 1}}));
+  Tap("PauseButton");
+  EXPECT_EQ(GameplayController::GameState(), GameState::Playing);
+  ASSERT_TRUE(WaitForTurn());
+  Tap("PauseButton");
+  EXPECT_EQ(GameplayController::GameState(), GameState::Pausing);
+}
+
 TEST_F(CustomersTest, AnOrderServedAtTheLastMomentDoesNotAlsoFail) {
   OpenWithSimpleOrders(1);
   ASSERT_TRUE(WaitUntil([] { return WaitBar() < 0.01f; }));
