@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/common/pools/pool_manager.h"
 #include "game/play/effects/combo_effect.h"
 #include "game/play/effects/effect_kit.h"
 #include "game/play/effects/gameplay_effect.h"
@@ -13,6 +14,9 @@ namespace sous {
 namespace {
 
 constexpr Vec2 kRowArea{800, 70};
+/// Seconds from a row's flash until its blocks have done shaking, and for their crumbs to fall.
+constexpr float kCrumbleDelay = 0.75f;
+constexpr float kCrumbleTime = 0.7f;
 
 constexpr TextStyle kComboCount = theme::kDisplay.Sized(150).Colored(theme::kCheese);
 constexpr TextStyle kComboPraise = theme::kDisplay.Sized(68);
@@ -38,10 +42,10 @@ Emitter Crumbs() {
           .colors = FoodColors(),
           .burst = 44,
           .area = kRowArea,
-          .lifetime = {0.38f, 0.54f},
-          .speed = {260, 760},
+          .lifetime = {0.45f, kCrumbleTime},
+          .speed = {350, 950},
           .direction = {35, 145},
-          .scale = {0.55f, 1.15f},
+          .scale = {0.7f, 1.4f},
           .rotation = {0, 360},
           .spin = {-540, 540},
           .gravity = {0, -2800},
@@ -79,15 +83,36 @@ Emitter Confetti() {
           .fadeOut = 0.3f};
 }
 
-void BuildRowClear(Node& node) {
-  const Curve length{{0, 0.3f}, {0.08f, 1}, {0.4f, 1.06f}};
-  const Curve thickness{{0, 0.8f}, {0.1f, 1.7f}, {0.4f, 0.3f}};
-  const Curve alpha{{0.22f, 1}, {0.4f, 0}};
-  node.Add<GameplayEffectItem>();
+void BuildCrumbs(Node& node) {
   AddParticles(node, Steam());
-  AddFlash(node, "effects/row_flash", length, thickness, alpha);
   AddParticles(node, Crumbs());
-  AddParticles(node, Sparks(kRowArea, {120, 520}));
+}
+
+/// Follows a row's flash with crumbs as the blocks vanish, by when the flash is back in its pool.
+class Crumbler : public Component {
+  void OnEnable() override { StartRoutine(WaitForPlace()); }
+
+  Task<> WaitForPlace() {
+    co_await EndOfFrame();
+    Launch(Crumble(*GetNode().Parent(), GetNode().Position()));
+  }
+
+  static Task<> Crumble(Node& container, Vec2 position) {
+    co_await Seconds(kCrumbleDelay);
+    PoolManager::SpawnLitePool(PoolType::Effect, {"Crumbs", BuildCrumbs}, container, kCrumbleTime,
+                               true)
+        .SetPosition(position);
+  }
+};
+
+void BuildRowClear(Node& node) {
+  const Curve length{{0, 0.3f}, {0.08f, 1}, {0.54f, 1.06f}};
+  const Curve thickness{{0, 0.8f}, {0.1f, 1.7f}, {0.54f, 0.6f}};
+  const Curve alpha{{0.3f, 1}, {0.54f, 0}};
+  node.Add<GameplayEffectItem>();
+  node.Add<Crumbler>();
+  AddFlash(node, "effects/row_flash", length, thickness, alpha);
+  AddParticles(node, Sparks(kRowArea, {200, 700}));
 }
 
 void BuildComboBanner(Node& node) {
@@ -154,7 +179,8 @@ void RegisterEffectTemplates() {
 void BuildEffects(Node& scene) {
   Node& layer = AddEffectLayer(scene, "Effects");
 
-  Node& rows = layer.AddChild("GameplayEffectHandler");
+  // Under the rows' flying scores.
+  Node& rows = layer.AddChild("GameplayEffectHandler").SetSortOrder(theme::order::kEffects - 1);
   rows.Add<GameplayEffectHandler>().GameplayEffectContainer = rows;
 
   Node& dishes = AddGroup(layer, "OrderCompleteEffectController", At(kDishStage, kDishRaysSize));
