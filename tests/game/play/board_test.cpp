@@ -166,5 +166,16 @@ TEST_F(BoardTest, AReviveClearsTwoRowsAndHandsTheBoardBack) {
   EXPECT_TRUE(GameplayController::IsUserTurn() && RunRecord().WasRevive());
 }
 
+TEST_F(BoardTest, LeavingInMidReviveKeepsTheRoomThatItMade) {
+  LoseGame();
+  GameplayController::Instance()->KeepPlayingGameAfterRevive();
+  Frames();
+  Restart();
+  ASSERT_TRUE(WaitForScene(GameSceneType::HomeScene));
+  OpenGameScene();
+  Settle();
+  EXPECT_TRUE(GameplayController::IsUserTurn() && RunRecord().WasRevive());
+}
+
 }  // namespace
 }  // namespace sous

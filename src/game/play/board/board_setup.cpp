@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -183,6 +184,14 @@ Task<> BoardController::Revive() {
   const CancellationToken token = NewPassToken();
   std::vector<int> rows = OccupiedRows();
   ListExtensions::ShuffleList(rows).resize(std::min(rows.size(), kRowsOfARevive));
+
+  // The revive is spent already, so a player who leaves now must not come back to a full board.
+  std::vector<IngredientBoardDB> left;
+  std::ranges::copy_if(RunRecord().BoardDatas(), std::back_inserter(left), [&rows](auto& entry) {
+    return std::ranges::count(rows, entry.gridPos.y) == 0;
+  });
+  RunRecord().SaveBoard(left);
+
   for (const int row : rows) {
     stepEarnedCut = false;
     co_await ClearRow(row);
