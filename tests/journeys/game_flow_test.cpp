@@ -143,6 +143,20 @@ TEST_F(GameFlowTest, ALossBehindThePausePopupStaysALoss) {
   EXPECT_TRUE(IsLost() && IsClosed(PopupType::PausePopup));
 }
 
+TEST_F(GameFlowTest, ALossOnTheWayHomeWaitsForThePlayerToComeBack) {
+  RunRecord().SetRevived();
+  MakeLosingMove();
+  GameplayController::Instance()->OnBackHomeScene();
+  ASSERT_TRUE(WaitUntil(IsLost, 0.5f));
+  ASSERT_TRUE(WaitForScene(GameSceneType::HomeScene));
+  EXPECT_FALSE(RunRecord().IsEndGame());
+  EXPECT_THAT(Logged("LevelEnd"), IsEmpty());
+
+  OpenGameScene();
+  ASSERT_TRUE(WaitForButton("HomeButton"));
+  EXPECT_THAT(History(), ElementsAre(0, RunRecord().CurrentScore()));
+}
+
 TEST_F(GameFlowTest, PauseResumesAtOnceFlipsSwitchesAndReplays) {
   Tap("PauseButton");
   Tap("ResumeButton");

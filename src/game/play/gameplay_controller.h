@@ -51,8 +51,8 @@ class GameplayController : public VelmDB::Singleton<GameplayController> {
   void OnEndLoseGame();
   static void OnLogScoreStep();
   void KeepPlayingGameAfterRevive();
-  static void OnBackHomeScene();
-  static void OnReplayGame();
+  void OnBackHomeScene();
+  void OnReplayGame();
 
   Ref<BoardController> boardController;
   Ref<ChefCharacterHandler> chefCharacterHandler;
@@ -75,6 +75,7 @@ class GameplayController : public VelmDB::Singleton<GameplayController> {
   sous::GameState gameState = GameState::Prepare;
   bool initialized = false;
   bool scoreIsFiled = false;
+  bool isLeaving = false;
   std::optional<CancellationSource> gameplayCTS;
 };
 

@@ -28,8 +28,8 @@ void ShowPopup(PopupType type) { GameplayPopupHandler::Instance()->ShowPopupType
 void GameplayController::OnFlowLoseGame() {
   const bool wasPaused = gameState == GameState::Pausing;
   SetGameState(GameState::Lose);
-  // Replay in the pause popup has given this run up already, and the scene is about to go.
-  if (RunRecord().IsEndGame()) return;
+  // Nobody would see it. A run that is continued meets its loss again at once.
+  if (isLeaving) return;
 
   LogScore(AnalyticEventKey::LevelEnd);
   // A pass goes on behind the pause popup, which must not come back over a lost game.
@@ -76,12 +76,14 @@ void GameplayController::KeepPlayingGameAfterRevive() {
 }
 
 void GameplayController::OnBackHomeScene() {
+  isLeaving = true;
   LaunchInApp(QuestHandler::CheckEndGameUnlockQuests());
   AnalyticManager::LogEvent(AnalyticEventKey::BackHome, "BackHome");
   LaunchInApp(LoadingGlobalHandler::ChangeScene(GameSceneType::HomeScene));
 }
 
 void GameplayController::OnReplayGame() {
+  isLeaving = true;
   RemoteRecord().AddDailyReplayTimes();
   AnalyticManager::LogEvent(AnalyticEventKey::Replay,
                             std::to_string(RemoteRecord().DailyReplayTimes()));

@@ -28,9 +28,9 @@ void LosePopup::InitializeGameOver() {
   IsSetGameScore = false;
   ScoreTextTMP->SetText(std::to_string(score));
   RegisterEventButton(HomeButton,
-                      {this, [this] { LeaveThrough(GameplayController::OnBackHomeScene); }});
+                      {this, [this] { LeaveThrough(&GameplayController::OnBackHomeScene); }});
   RegisterEventButton(ReplayButton,
-                      {this, [this] { LeaveThrough(GameplayController::OnReplayGame); }});
+                      {this, [this] { LeaveThrough(&GameplayController::OnReplayGame); }});
   ReplayButton->GetNode().SetActive(UserRecord().isCompletedFirstGame);
   UtilityManager::UpdateCanvas(Layouts);
 }
@@ -39,12 +39,12 @@ void LosePopup::SetGameScore() {
   if (!std::exchange(IsSetGameScore, true)) GameplayController::Instance()->EndRun();
 }
 
-void LosePopup::LeaveThrough(void (*exit)()) {
+void LosePopup::LeaveThrough(Exit exit) {
   if (!IsOpened()) return;
   AudioController::PlayClick();
   UserRecord().SetCompletedFirstGame();
   SetGameScore();
-  exit();
+  (*GameplayController::Instance().*exit)();
   PopupClosesItself();
 }
 

@@ -8,6 +8,8 @@
 
 namespace sous {
 
+class GameplayController;
+
 /// The score of the game that has ended, beside the best one, which already counts it.
 class LosePopup : public PopupBase {
  public:
@@ -23,11 +25,13 @@ class LosePopup : public PopupBase {
   std::vector<Ref<Node>> Layouts;
 
  private:
+  using Exit = void (GameplayController::*)();
+
   void HandleBeforeShow() override { InitializeGameOver(); }
   void HandleAfterHide() override;
   void InitializeGameOver();
   void SetGameScore();
-  void LeaveThrough(void (*exit)());
+  void LeaveThrough(Exit exit);
 
   bool IsSetGameScore = false;
 };

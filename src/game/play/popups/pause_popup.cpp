@@ -37,7 +37,7 @@ void PausePopup::Resume() {
 void PausePopup::BackHome() {
   if (!IsOpened()) return;
   AudioController::PlayClick();
-  GameplayController::OnBackHomeScene();
+  GameplayController::Instance()->OnBackHomeScene();
   PopupClosesItself();
 }
 
@@ -45,7 +45,7 @@ void PausePopup::Replay() {
   if (!IsOpened()) return;
   AudioController::PlayClick();
   RunRecord().SetEndgame();
-  GameplayController::OnReplayGame();
+  GameplayController::Instance()->OnReplayGame();
   PopupClosesItself();
 }
 
