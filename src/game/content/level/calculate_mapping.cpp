@@ -17,8 +17,6 @@ namespace {
 using Blocks = std::vector<IngredientSpawn>;
 
 constexpr int kBoosterSize = 1;
-/// The player is never handed a board with fewer rows.
-constexpr int kFewestRows = 2;
 
 const RankDataSO& CurrentRank() {
   const InfinityLevel& level = SOContainer::LevelSO();
@@ -31,11 +29,6 @@ Value DrawnOrOne(const Entry* drawn, Value Entry::* member) {
   if (drawn) return drawn->*member;
   LogWarning("Invalid data");
   return static_cast<Value>(1);
-}
-
-IngredientSpawn IngredientBlock(IngredientType type, int size, Vec2i cell = {0, 0}) {
-  const RecipeSkinType skin = UserRecord().recipeMenu.currentSkin;
-  return {type, size, SOContainer::RecipeMenuSO().GetSpriteIngredient(skin, type, size), cell};
 }
 
 IngredientSpawn BoosterBlock(BoosterType type, Vec2i cell = {0, 0}) {
@@ -58,7 +51,7 @@ Blocks DrawRow(const RankDataSO& rank, std::optional<int> boosterOnBoard) {
     const int size = std::min(CalculateMapping::RandomIngredientSize(rank), budget);
     const IngredientType type = CalculateMapping::RandomIngredientType(rank);
     budget -= size;
-    if (type != IngredientType::None) row.push_back(IngredientBlock(type, size));
+    if (type != IngredientType::None) row.push_back(CalculateMapping::IngredientBlock(type, size));
   }
   return row;
 }
@@ -83,7 +76,7 @@ std::optional<IngredientSpawn> RestoreBlock(const IngredientBoardDB& entry) {
   }
   if (entry.blockType == BlockType::Ingredient && IsEnumMember(entry.ingredientType) &&
       entry.ingredientType != IngredientType::None && IsBlockSize(entry.size)) {
-    return IngredientBlock(entry.ingredientType, entry.size, entry.gridPos);
+    return CalculateMapping::IngredientBlock(entry.ingredientType, entry.size, entry.gridPos);
   }
   return std::nullopt;
 }
@@ -102,6 +95,11 @@ void AddDish(OrderData& order, const DishDataSO& dish) {
 }  // namespace
 
 int CalculateMapping::Score() { return RunRecord().CurrentScore(); }
+
+IngredientSpawn CalculateMapping::IngredientBlock(IngredientType type, int size, Vec2i cell) {
+  const RecipeSkinType skin = UserRecord().recipeMenu.currentSkin;
+  return {type, size, SOContainer::RecipeMenuSO().GetSpriteIngredient(skin, type, size), cell};
+}
 
 Blocks CalculateMapping::GetIngredient(int boosterOnBoard) {
   Blocks row = DrawRow(CurrentRank(), boosterOnBoard);

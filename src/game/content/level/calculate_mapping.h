@@ -9,10 +9,16 @@
 
 namespace sous {
 
+/// The player never gets the board with fewer rows than this.
+inline constexpr int kFewestRows = 2;
+/// Nor a new board with fewer than this.
+inline constexpr int kStartRows = 3;
+
 /// The level generator: it turns the rank that the score has reached into rows and orders. Blocks
 /// wear the player's recipe skin.
 struct CalculateMapping {
   static int Score();
+  static IngredientSpawn IngredientBlock(IngredientType type, int size, Vec2i cell = {0, 0});
 
   /// The next row, from left to right and at row 0. It holds a booster block only while
   /// `boosterOnBoard` is below the rank's limit.

@@ -1,9 +1,8 @@
 #include <utility>
 
 #include "game/common/list_extensions.h"
-#include "game/content/so_container.h"
+#include "game/content/level/calculate_mapping.h"
 #include "game/play/board/board_controller.h"
-#include "game/records/db_controller.h"
 
 namespace sous {
 
@@ -51,9 +50,8 @@ Task<> BoardController::GenerateIngredientSlice(Ingredient& block, int xSlice) {
   for (const auto& [first, end] :
        {std::pair(anchor.x, xSlice), std::pair(xSlice + 1, anchor.x + block.Size())}) {
     if (end <= first) continue;
-    const Sprite picture = SOContainer::RecipeMenuSO().GetSpriteIngredient(
-        UserRecord().RecipeMenu().currentSkin, type, end - first);
-    if (const auto piece = Place({type, end - first, picture, {first, anchor.y}}, true)) {
+    const auto spawn = CalculateMapping::IngredientBlock(type, end - first, {first, anchor.y});
+    if (const auto piece = Place(spawn, true)) {
       fades.push_back(piece->PlayFadeAppearAnim(durationClear, kBlockEffectTime));
     }
   }

@@ -8,13 +8,6 @@
 #include "game/play/gameplay_controller.h"
 
 namespace sous {
-namespace {
-
-/// The player never gets the board with fewer rows than this, nor a new one with fewer than that.
-constexpr int kFewestRows = 2;
-constexpr int kFewestStartRows = 3;
-
-}  // namespace
 
 Task<> BoardController::BoardChecking(bool autoFreeUserDrag, bool firstEndLoop,
                                       CancellationToken token) {
@@ -53,7 +46,7 @@ Task<> BoardController::StartBoardChecking(CancellationToken token) {
 
   if (tempRowAdd > 0) {
     co_await PushRow(token);
-  } else if (co_await CheckBellowNRowInBoard(kFewestStartRows)) {
+  } else if (co_await CheckBellowNRowInBoard(kStartRows)) {
     tempRowAdd = 1;
   } else {
     tempCountCombo = 0;

@@ -13,7 +13,6 @@
 namespace sous {
 namespace {
 
-constexpr int kStartRows = 3;
 constexpr std::size_t kRowsOfARevive = 2;
 /// More boosters than any rank lets onto the board: it keeps them out of a tutorial's rows.
 constexpr int kTooManyBoosters = 100;

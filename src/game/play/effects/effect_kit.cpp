@@ -26,6 +26,10 @@ Node& AddDelayed(Node& parent, float delay) {
   return content;
 }
 
+std::vector<Color> FoodColors() {
+  return {theme::kTomato, theme::kCheese, theme::kLeaf, theme::kFish, theme::kAubergine};
+}
+
 Emitter Sparks(Vec2 area, Spread speed) {
   return {.sprites = {Sprite("effects/spark")},
           .colors = {kWhite, kWarmLight, theme::kCheese},

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/draw/particle_system.h"
@@ -26,6 +27,8 @@ Node& AddEffectLayer(Node& scene, std::string name);
 /// A node that shows only that many seconds after its parent does.
 Node& AddDelayed(Node& parent, float delay);
 
+/// One for each ingredient.
+std::vector<Color> FoodColors();
 /// A burst that is over in about half a second.
 Emitter Sparks(Vec2 area, Spread speed);
 ParticleSystem& AddParticles(Node& parent, Emitter emitter);

@@ -31,10 +31,6 @@ constexpr Vec2 kDishGlowSize{620, 620};
 constexpr Vec2 kDishRaysSize{500, 500};
 constexpr float kDishSpacing = 270;
 
-std::vector<Color> FoodColors() {
-  return {theme::kTomato, theme::kCheese, theme::kLeaf, theme::kFish, theme::kAubergine};
-}
-
 // No particle outlives its effect: the pool would cut it off in mid-air.
 
 Emitter Crumbs() {

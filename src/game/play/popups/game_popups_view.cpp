@@ -1,6 +1,6 @@
 #include "game/play/popups/game_popups_view.h"
 
-#include "engine/draw/particle_system.h"
+#include "game/play/effects/effect_kit.h"
 #include "game/play/popups/lose_popup.h"
 #include "game/play/popups/pause_popup.h"
 #include "game/play/popups/revive_popup.h"
@@ -47,7 +47,7 @@ Text& AddScoreCard(Node& parent, const Box& box) {
 
 Emitter Confetti() {
   return {.sprites = {Sprite("effects/confetti")},
-          .colors = {theme::kTomato, theme::kCheese, theme::kLeaf, theme::kFish, theme::kAubergine},
+          .colors = FoodColors(),
           .rate = 26,
           .loop = true,
           .area = {760, 40},
