@@ -38,7 +38,7 @@ class DrawingTest : public EngineTest {
   }
 
   Node& canvas = AddCanvas();
-  const Sprite square{"ui/badge"};
+  const Sprite square{"ui/notice"};
 };
 
 TEST_F(DrawingTest, GoesBySortOrderThenByHierarchyWithInheritedAlpha) {

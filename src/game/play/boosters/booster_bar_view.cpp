@@ -3,6 +3,7 @@
 #include "game/content/so_container.h"
 #include "game/play/boosters/button_booster_ui.h"
 #include "game/ui/kit/buttons.h"
+#include "game/ui/kit/hug_content.h"
 #include "game/ui/kit/scenery.h"
 
 namespace sous {
@@ -12,10 +13,22 @@ constexpr Vec2 kButtonSize{133, 112};
 constexpr Box kBar = At(FromColumnCorner({540, 1710}), {kReferenceSize.x, kButtonSize.y});
 constexpr float kButtonGap = 64;
 constexpr Box kIcon = At({0, 5}, {84, 84});
-constexpr Vec2 kBadgeOffset{-2, 26};
-/// Wider than the badge: the outline keeps a long number readable.
-constexpr Box kStock = At({0, 2}, {100, 56});
+constexpr Box kBadge = At(anchor::kBottomRight, {-2, 26}, {56, 56});
+constexpr Insets kBadgePadding{14, 0, 14, 4};
+/// Keeps it clear of the next button.
+constexpr float kWidestBadge = 116;
 constexpr float kStockSize = 36;
+
+/// A disc, which a long number draws out into a pill.
+Text& AddStockBadge(Node& button) {
+  Node& badge = AddRow(button, kBadge, 0);
+  badge.Add<Image>(Sprite("ui/badge"));
+  badge.Get<LayoutGroup>()->rules.padding = kBadgePadding;
+  HugContent(badge, kWidestBadge);
+  Text& stock = AddFittedLabel(badge, theme::kDisplay.Sized(kStockSize), "");
+  stock.GetNode().Add<LayoutElement>().minSize = kBadge.size - kBadgePadding.Total();
+  return stock;
+}
 
 ButtonBoosterUI& AddBoosterButton(Node& bar, BoosterType type) {
   Node& node = AddGroup(bar, EnumName(type) + "Button", Sized(kButtonSize));
@@ -27,8 +40,7 @@ ButtonBoosterUI& AddBoosterButton(Node& bar, BoosterType type) {
   if (const auto* booster = menu.GetBoosterData(type)) {
     button.imgIconBooster->sprite = booster->iconGrey;
   }
-  Node& badge = AddImage(node, "ui/badge", anchor::kBottomRight, kBadgeOffset).GetNode();
-  button.txtStock = AddLabel(badge, theme::kDisplay.Sized(kStockSize), "", kStock);
+  button.txtStock = AddStockBadge(node);
   button.btnBooster = MakeButton(node);
   return button;
 }

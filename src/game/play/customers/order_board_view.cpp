@@ -1,7 +1,6 @@
 #include "game/play/customers/order_board_view.h"
 
-#include <algorithm>
-
+#include "game/ui/kit/hug_content.h"
 #include "game/ui/kit/pop_in.h"
 #include "game/ui/kit/scenery.h"
 
@@ -24,17 +23,9 @@ constexpr Box kWaitBar = At(anchor::kBottom, {16, 48}, {326, 40});
 constexpr Box kReward = At(anchor::kTop, {}, {160, 56});
 constexpr Vec2 kRewardIconSize{56, 56};
 
-/// Shrinks a row that has outgrown the bubble, so that short orders get large dishes.
-class RowFitter : public Component {
-  void OnRectResized() override {
-    GetNode().SetLocalScale(kDishRowWidth / std::max(GetNode().Size().x, kDishRowWidth));
-  }
-};
-
 Node& AddDishPlaces(Node& bubble, OrderDishView& view) {
   Node& row = AddRow(bubble, At(kDishRowOffset, kDishSize), kDishSpacing);
-  row.Get<LayoutGroup>()->rules.fitWidth = true;
-  row.Add<RowFitter>();
+  HugContent(row, kDishRowWidth);  // So that short orders get large dishes.
 
   float delay = 0;
   for (DishView& dish : view.dishViews) {
