@@ -10,6 +10,11 @@ set(SOUS_PRECOMPILED_HEADERS
   <glm/common.hpp> <glm/geometric.hpp> <glm/mat3x3.hpp> <glm/vec2.hpp> <glm/vec3.hpp>)
 target_precompile_headers(sous_base PRIVATE ${SOUS_PRECOMPILED_HEADERS})
 
+if(SOUS_SANITIZE)
+  add_library(sous_leak_support OBJECT tools/checks/leak_check.cpp)
+  target_link_libraries(sous_base INTERFACE $<TARGET_OBJECTS:sous_leak_support>)
+endif()
+
 # Makes the library `target` from every source file under `folder`. Further arguments are the
 # libraries that it builds on.
 function(sous_folder target folder)
