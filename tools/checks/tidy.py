@@ -26,8 +26,11 @@ SMALLEST_BATCH = 8
 HEADER_FLAG = re.compile(r"""(?<= )(?:-isystem |-I|-D)(?:\\.|"(?:\\.|[^"])*"|\S)+""")
 OWN_INCLUDE = re.compile(r'^#include "(.+)"', re.MULTILINE)
 # In formatted code, all that a file declares outside of classes and functions starts a line.
+# The overloads of ReadJson never clash.
 DECLARED_NAME = re.compile(
-    r"^(?:(?:struct|class|enum class|enum|using) (\w+)|\w[^(={\n]*?[ &*](\w+) ?[(={;\[])",
+    r"^(?:struct|class|enum class|enum) (\w+)"
+    r"|^using (\w+) ="
+    r"|^(?!using |namespace )\w[^(={\n]*?[ &*](?!ReadJson)(\w+) ?[(={;\[]",
     re.MULTILINE,
 )
 COMPILE_ERROR = "[clang-diagnostic-error]"
@@ -99,7 +102,7 @@ def batches_of(files):
     size = max(SMALLEST_BATCH, -(-len(files) // JOBS))
     batches = []
     for file in files:
-        names = {"".join(name) for name in DECLARED_NAME.findall(text_of(file))} - {"sous"}
+        names = {"".join(name) for name in DECLARED_NAME.findall(text_of(file))}
         fitting = (each for each in batches if len(each[0]) < size and each[1].isdisjoint(names))
         if not (batch := next(fitting, None)):
             batches.append(batch := ([], set()))
