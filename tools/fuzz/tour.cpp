@@ -4,7 +4,7 @@ namespace sous {
 namespace {
 
 constexpr int kPressesPerVisit = 4;
-constexpr float kLookTime = 0.5f;
+constexpr float kLookTime = 0.8f;
 
 }  // namespace
 
@@ -17,7 +17,9 @@ void Tour::Visit(std::string_view homeButton) {
   if (!game.TryTap(homeButton)) return;
   game.Wait(kLookTime);
   for (int presses = 0; game.IsCovered(); ++presses) {
-    if (presses < kPressesPerVisit || !game.TryTap("CloseButton")) browser.PressButton();
+    if (presses < kPressesPerVisit || !(game.TryTap("CloseButton") || game.TryTap("btnBack"))) {
+      browser.PressButton();
+    }
     game.Wait(kLookTime);
   }
 }

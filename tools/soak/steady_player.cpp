@@ -1,6 +1,8 @@
 #include "soak/steady_player.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "game/play/board/board_controller.h"
 #include "game/play/gameplay_controller.h"
@@ -10,7 +12,7 @@
 namespace sous {
 namespace {
 
-constexpr float kGlanceTime = 0.3f;
+constexpr float kGlanceTime = 0.6f;
 constexpr int kAidRate = 5;
 constexpr std::array kAidButtons{"OverheatButton", "GodSliceButton", "FrozenButton",
                                  "btnUsePowerSkill"};
@@ -62,7 +64,11 @@ void SteadyPlayer::PickTarget() {
 
 void SteadyPlayer::AnswerPopups() {
   game.Wait(kGlanceTime);
-  if (game.IsCovered()) game.TryTap(dice.Pick(kAnswerButtons));
+  std::vector<ShownButton> answers = ShownButtons();
+  std::erase_if(answers, [](const ShownButton& button) {
+    return std::ranges::count(kAnswerButtons, button.name) == 0 || !button.CanBePressed();
+  });
+  if (!answers.empty()) game.TapAt(dice.Pick(answers).center);
 }
 
 }  // namespace sous

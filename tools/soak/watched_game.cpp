@@ -17,8 +17,8 @@
 namespace sous {
 namespace {
 
-/// The seconds between the looks that walk the whole scene.
-constexpr float kLongLookInterval = 1;
+/// The frames between the looks that walk the whole scene.
+constexpr int kLongLookInterval = 60;
 
 bool Says(std::string_view line, std::string_view part) {
   return line.find(part) != std::string_view::npos;
@@ -92,6 +92,7 @@ bool WatchedGame::BoardAwaitsInput() {
 
 void WatchedGame::LookOver() try {
   ++tally.frames;
+  ++frames;
   device.analytics.events.clear();
   device.sound.TakePlayed();
   CheckLog();
@@ -104,7 +105,7 @@ void WatchedGame::LookOver() try {
   tally.scenes.insert(World::Current().ActiveSceneName());
 
   sinceLongLook += frameSeconds;
-  if (sinceLongLook < kLongLookInterval) return;
+  if (frames % kLongLookInterval != 0) return;
   Draw();
   NoteWhatIsOpen();
   CheckProgress();

@@ -66,6 +66,8 @@ class WatchedGame : public Driver {
   std::optional<Holdings> holdings;
   bool boardWasAtRest = false;
   bool wasLost = false;
+  std::int64_t frames = 0;
+  /// In seconds.
   float sinceLongLook = 0;
   float waited = 0;
 };
