@@ -86,7 +86,7 @@ void MeasureBalance(int games, std::uint64_t seed) {
   std::vector<Outcome> outcomes;
   for (int played = 0; played < games; ++played) outcomes.push_back(PlayPlainGame(seed + played));
 
-  fmt::print("| In one game | Worst tenth | Median | Best tenth | Most | Mean |\n");
+  fmt::print("| In one game | 10th percentile | Median | 90th percentile | Most | Mean |\n");
   fmt::print("|---|---|---|---|---|---|\n");
   PrintRow("Moves", outcomes, &Outcome::moves);
   PrintRow("Seconds", outcomes, &Outcome::seconds);
