@@ -1,5 +1,7 @@
 #include "soak/runs.h"
 
+#include <array>
+
 #include "game/progress/db_mapping_main.h"
 #include "game/records/db_controller.h"
 #include "pilot/running_game.h"
@@ -7,10 +9,17 @@
 #include "soak/steady_player.h"
 
 namespace sous {
+namespace {
+
+/// A quick machine, a slow one and one that can hardly keep up.
+constexpr std::array kMachinePaces{Driver::kFrameSeconds, 0.05f, App::kLongestFrame};
+
+}  // namespace
 
 void SoakGames(int count, std::uint64_t seed, Tally& tally) {
   WatchedGame game({.seed = seed}, tally);
   SteadyPlayer player(game, seed);
+  game.frameSeconds = kMachinePaces[seed % kMachinePaces.size()];
   game.LaunchAtHome();
   MakeRich();
   if (seed % 2 == 0) {
