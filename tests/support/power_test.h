@@ -24,7 +24,7 @@ class PowerTest : public PlayTest {
   /// A row in the letters of `SetBoard`, all small.
   static std::string Row(int row);
 
-  void UseBooster(BoosterType type) { Tap(EnumName(type) + "Button"); }
+  void UseBooster(BoosterType type) { Tap("btnBooster" + EnumName(type)); }
   /// Fills the gauge and taps the chef.
   void UseSkill();
   void Pick(Vec2i cell) { TapAt(ScreenPointOfCell(cell)); }

@@ -56,14 +56,14 @@ void ShowCeleste(Sitting& sitting) {
   sitting.Up();
   sitting.Snap("row_clear", 0.4f);
 
-  ShowTargetedBooster(sitting, "OverheatButton", "overheat");
-  ShowTargetedBooster(sitting, "GodSliceButton", "god_slice");
+  ShowTargetedBooster(sitting, "btnBoosterOverheat", "overheat");
+  ShowTargetedBooster(sitting, "btnBoosterGodSlice", "god_slice");
   ReleaseSkill(sitting, "spoon");
   sitting.Snap("spoon_pick", 1.8f);
   sitting.TapAt(ScreenPointOfCell(BoardController::Instance()->LstIngredients().back()->GridPos()));
   sitting.Snap("spoon_portal", 0.35f);
   AwaitTurn(sitting);
-  sitting.Press("FrozenButton");
+  sitting.Press("btnBoosterFrozen");
   sitting.Snap("frost", 0.5f);
   sitting.Snap("frozen_row", 1.5f);
   sitting.PressAndSnap("PauseButton", "pause");

@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kGlanceTime = 0.6f;
 constexpr int kAidRate = 5;
-constexpr std::array kAidButtons{"OverheatButton", "GodSliceButton", "FrozenButton",
+constexpr std::array kAidButtons{"btnBoosterOverheat", "btnBoosterGodSlice", "btnBoosterFrozen",
                                  "btnUsePowerSkill"};
 constexpr std::array kAnswerButtons{"AdReviveButton", "NoThankButton", "ContinueButton",
                                     "SkipAdButton",   "CloseAdButton", "btnConfirm"};

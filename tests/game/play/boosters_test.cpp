@@ -19,7 +19,10 @@ class BoostersTest : public PowerTest {
   BoostersTest() { StartPlayingAs(CharacterType::Celeste); }
 
   static ButtonBoosterUI& ButtonOf(BoosterType type) {
-    return *FindButton(EnumName(type) + "Button").value().button->GetNode().Get<ButtonBoosterUI>();
+    return *FindButton("btnBooster" + EnumName(type))
+                .value()
+                .button->GetNode()
+                .Get<ButtonBoosterUI>();
   }
 
   /// The boosters whose buttons are not grey.

@@ -31,7 +31,7 @@ Text& AddStockBadge(Node& button) {
 }
 
 ButtonBoosterUI& AddBoosterButton(Node& bar, BoosterType type) {
-  Node& node = AddGroup(bar, EnumName(type) + "Button", Sized(kButtonSize));
+  Node& node = AddGroup(bar, "btnBooster" + EnumName(type), Sized(kButtonSize));
   auto& button = node.Add<ButtonBoosterUI>();
   button.boosterType = type;
   const BoosterMenuSO& menu = SOContainer::BoosterMenu();
