@@ -1,5 +1,6 @@
 #include "pilot/options.h"
 
+#include <filesystem>
 #include <limits>
 
 #include "pilot/arguments.h"
@@ -17,6 +18,10 @@ Vec2i ParseScreenSize(std::string_view text) {
   if (cross == std::string_view::npos) throw std::invalid_argument("a size is written 540x960");
   return {ParseWithin(text.substr(0, cross), "the width", 1, kLongestScreenSide),
           ParseWithin(text.substr(cross + 1), "the height", 1, kLongestScreenSide)};
+}
+
+bool IsUnbuilt(const std::filesystem::path& assetFolder) {
+  return exists(assetFolder / "settings") && !exists(assetFolder / "fonts");
 }
 
 }  // namespace
@@ -38,7 +43,8 @@ PilotOptions ParsePilotOptions(std::span<const std::string_view> words) {
     } else if (name == "--remote") {
       options.game.remoteConfigUrl = value;
     } else if (name == "--assets") {
-      options.device.assetFolder = value;
+      // The project's own `assets`, or a copy of it, borrows the build's pictures and fonts.
+      (IsUnbuilt(value) ? options.device.contentFolder : options.device.assetFolder) = value;
     } else {
       break;
     }

@@ -25,7 +25,7 @@ HeadlessDevice::HeadlessDevice(const HeadlessOptions& options)
     : assets(SharedLibrary(options.assetFolder ? *options.assetFolder : FindAssetFolder())),
       screen(assets, options.screenSize),
       sound(assets),
-      content(assets.Folder()),
+      content(options.contentFolder.value_or(assets.Folder())),
       clock(options.utc),
       entropy(options.seed),
       ownedStore(OpenStore(options, log)) {}

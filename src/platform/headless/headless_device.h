@@ -19,6 +19,8 @@ namespace sous {
 struct HeadlessOptions {
   /// None for those that belong to the running program.
   std::optional<std::filesystem::path> assetFolder;
+  /// Holds the settings and tables; none for the asset folder.
+  std::optional<std::filesystem::path> contentFolder;
   /// Holds `prefs.db`; none for a store in memory.
   std::optional<std::filesystem::path> dataFolder;
   std::uint64_t seed = 1;
