@@ -10,10 +10,10 @@
 #include "pilot/board_player.h"
 #include "pilot/running_game.h"
 #include "platform/store/prefs_file.h"
+#include "sandbox/process.h"
+#include "sandbox/temp_folder.h"
+#include "sandbox/virtual_display.h"
 #include "support/driver_test.h"
-#include "support/process.h"
-#include "support/temp_folder.h"
-#include "support/virtual_display.h"
 
 namespace sous {
 namespace {

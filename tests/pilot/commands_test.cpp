@@ -8,8 +8,8 @@
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/text.h"
 #include "game/common/calendar.h"
+#include "sandbox/process.h"
 #include "support/app_test.h"
-#include "support/process.h"
 
 namespace sous {
 namespace {

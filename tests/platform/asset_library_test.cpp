@@ -4,7 +4,7 @@
 
 #include "engine/core/errors.h"
 #include "platform/assets/files.h"
-#include "support/temp_folder.h"
+#include "sandbox/temp_folder.h"
 
 namespace sous {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/assets/files.h"
 #include "platform/desktop/main_loop.h"
 #include "platform/headless/headless_parts.h"
-#include "support/virtual_display.h"
+#include "sandbox/virtual_display.h"
 
 namespace sous {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "platform/assets/files.h"
 #include "platform/headless/headless_device.h"
-#include "support/temp_folder.h"
+#include "sandbox/temp_folder.h"
 
 namespace sous {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/core/errors.h"
 #include "platform/assets/files.h"
 #include "platform/headless/headless_parts.h"
-#include "support/process.h"
-#include "support/scoped_variable.h"
+#include "sandbox/process.h"
+#include "sandbox/scoped_variable.h"
 
 namespace sous {
 namespace {

@@ -4,9 +4,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "platform/assets/files.h"
+#include "sandbox/scoped_variable.h"
+#include "sandbox/temp_folder.h"
 #include "support/app_test.h"
-#include "support/scoped_variable.h"
-#include "support/temp_folder.h"
 
 namespace sous {
 

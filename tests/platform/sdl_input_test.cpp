@@ -7,7 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/sdl.h"
-#include "support/scoped_variable.h"
+#include "sandbox/scoped_variable.h"
 
 namespace sous {
 namespace {

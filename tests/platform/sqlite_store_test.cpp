@@ -8,7 +8,7 @@
 #include "platform/assets/files.h"
 #include "platform/headless/headless_parts.h"
 #include "platform/owned.h"
-#include "support/temp_folder.h"
+#include "sandbox/temp_folder.h"
 
 namespace sous {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "support/process.h"
-#include "support/scoped_variable.h"
+#include "sandbox/process.h"
+#include "sandbox/scoped_variable.h"
 
 namespace sous {
 

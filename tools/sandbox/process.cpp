@@ -1,4 +1,4 @@
-#include "support/process.h"
+#include "sandbox/process.h"
 
 #include <chrono>
 #include <csignal>

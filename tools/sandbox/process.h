@@ -9,11 +9,11 @@
 
 #include <sys/types.h>
 
-#include "support/temp_folder.h"
+#include "sandbox/temp_folder.h"
 
 namespace sous {
 
-/// A program that the build has put beside the tests.
+/// A program that the build has put beside this one.
 std::string BuiltProgram(std::string_view name);
 
 /// Waits in real time for what another process does; false when it has not happened after long.
@@ -27,6 +27,7 @@ class Process {
   Process& operator=(const Process&) = delete;
   ~Process();
 
+  pid_t Id() const { return id; }
   void Signal(int signal);
   bool HasEnded();
   /// Waits for the end. None when a signal killed it or it would not end.

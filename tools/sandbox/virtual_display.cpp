@@ -1,4 +1,4 @@
-#include "support/virtual_display.h"
+#include "sandbox/virtual_display.h"
 
 #include <stdexcept>
 #include <utility>
