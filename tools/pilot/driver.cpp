@@ -39,6 +39,7 @@ App& Driver::GetApp() {
 
 void Driver::Frames(int count) {
   for (int frame = 0; frame < count; ++frame) {
+    if (beforeFrame) beforeFrame();
     GetApp().Frame(frameSeconds);
     if (afterFrame) afterFrame();
   }

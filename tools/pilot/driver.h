@@ -74,6 +74,7 @@ class Driver {
   HeadlessDevice device;
   /// Longer frames cover the same game time with less work.
   float frameSeconds = kFrameSeconds;
+  std::function<void()> beforeFrame;
   std::function<void()> afterFrame;
 
  private:

@@ -1,0 +1,62 @@
+#include <array>
+#include <cstdlib>
+#include <stdexcept>
+#include <vector>
+
+#include "bench/measures.h"
+#include "bench/own_process.h"
+#include "bench/table.h"
+#include "engine/core/find.h"
+#include "sandbox/scoped_variable.h"
+
+namespace sous {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: bench [play] [draw] [start] [scenes] [memory] [save] [minimised]";
+
+struct Measure {
+  std::string_view name;
+  void (*run)();
+};
+
+constexpr auto kMeasures = std::to_array<Measure>({
+    {"play", MeasurePlay},
+    {"draw", MeasureDrawing},
+    {"start", MeasureStart},
+    {"scenes", MeasureSceneLoads},
+    {"memory", MeasureMemory},
+    {"save", MeasureSaving},
+    {"minimised", MeasureMinimised},
+});
+
+std::vector<Measure> Choose(const std::vector<std::string_view>& names) {
+  if (names.empty()) return {kMeasures.begin(), kMeasures.end()};
+  std::vector<Measure> chosen;
+  for (const std::string_view name : names) {
+    const Measure* measure = FindFirst(kMeasures, &Measure::name, name);
+    if (!measure) throw std::invalid_argument(kUsage);
+    chosen.push_back(*measure);
+  }
+  return chosen;
+}
+
+void RunBench(const std::vector<Measure>& measures) {
+  const ScopedVariable softwareDrawing("LIBGL_ALWAYS_SOFTWARE", "1");
+  const ScopedVariable silence("SDL_AUDIODRIVER", "dummy");
+  PrintHeading();
+  for (const Measure& measure : measures) RunInOwnProcess(measure.run);
+}
+
+}  // namespace
+}  // namespace sous
+
+int main(int argc, char** argv) {
+  try {
+    sous::RunBench(sous::Choose({argv + 1, argv + argc}));
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "bench: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}
