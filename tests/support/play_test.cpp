@@ -2,8 +2,6 @@
 
 #include <cctype>
 
-#include "game/common/pools/pool_manager.h"
-#include "game/content/level/calculate_mapping.h"
 #include "game/records/gameplay_db.h"
 
 namespace sous {
@@ -47,14 +45,7 @@ void PlayTest::OpenGameScene() {
 }
 
 void PlayTest::SetBoard(const std::vector<std::string_view>& rows) {
-  for (const Ref<Ingredient>& block : std::vector(Board().LstIngredients())) {
-    Board().DeleteIngredientInGridCell(*block, true);
-    PoolManager::DeSpawn(PoolType::Ingredient, block);
-  }
-  for (const IngredientSpawn& spawn : CalculateMapping::ConverntIngredient(EntriesOf(rows))) {
-    ASSERT_TRUE(Board().Place(spawn));
-  }
-  Board().SaveBoardGame();
+  ReplaceBlocks(EntriesOf(rows));
   Frames();
 }
 

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <stdexcept>
 
 #include "bench/bare_loop.h"
 #include "bench/bench_game.h"
@@ -8,9 +7,9 @@
 #include "bench/table.h"
 #include "engine/scene/world.h"
 #include "game/content/so_container.h"
-#include "game/play/board/board_controller.h"
 #include "game/play/gameplay_controller.h"
 #include "game/records/db_controller.h"
+#include "pilot/board_player.h"
 #include "pilot/running_game.h"
 
 namespace sous {
@@ -21,14 +20,12 @@ using enum Row::Bound;
 constexpr int kPlayedGames = 5;
 constexpr int kSceneTrips = 5;
 constexpr int kIngredientKinds = 5;
-/// For the customer to come and order.
-constexpr float kServingTime = 5;
 constexpr float kGlanceTime = 0.5f;
 
 /// The most blocks that a board can hold: single ones, with one free column to keep the rows.
-std::vector<IngredientBoardDB> FullBoard() {
+std::deque<IngredientBoardDB> FullBoard() {
   const Vec2i size = SOContainer::LevelSO().boardSize;
-  std::vector<IngredientBoardDB> blocks;
+  std::deque<IngredientBoardDB> blocks;
   for (int y = 0; y < size.y; ++y) {
     for (int x = 1; x < size.x; ++x) {
       const auto kind = static_cast<IngredientType>(1 + ((x + y) % kIngredientKinds));
@@ -85,15 +82,10 @@ void MeasurePlay() {
 void MeasureDrawing() {
   BenchGame bench;
   bench.game.LaunchAtHome();
-  const std::vector<IngredientBoardDB> blocks = FullBoard();
-  RunRecord().ResetForNewGameplay();
-  RunRecord().SaveBoard(blocks);
   bench.Open(GameSceneType::GameScene);
-  bench.game.Wait(kServingTime);
-  if (!GameplayController::IsUserTurn() ||
-      BoardController::Instance()->LstIngredients().size() != blocks.size()) {
-    throw std::runtime_error("the full board did not stay");
-  }
+  while (!GameplayController::IsUserTurn()) bench.game.Frames();
+  ReplaceBlocks(FullBoard());
+  bench.game.Wait(kGlanceTime);
 
   BareLoop bare(bench.game.device.screen.Size());
   const auto timings = TimeCalls({[&] { bench.RunAndShowFrame(); }, [&] { bare.DrawFrame(); }});

@@ -10,6 +10,8 @@
 
 #include "engine/core/json_reader.h"
 #include "engine/draw/camera.h"
+#include "game/common/pools/pool_manager.h"
+#include "game/content/level/calculate_mapping.h"
 #include "game/play/board/board_controller.h"
 #include "game/records/db_controller.h"
 
@@ -116,6 +118,18 @@ BoardMove BestMove() {
   const std::vector<BoardMove> moves = LegalMoves();
   if (moves.empty()) throw std::logic_error("No block can move");
   return std::ranges::min(moves, {}, Clutter);
+}
+
+void ReplaceBlocks(const std::deque<IngredientBoardDB>& blocks) {
+  BoardController& board = *BoardController::Instance();
+  for (const Ref<Ingredient>& block : std::vector(board.LstIngredients())) {
+    board.DeleteIngredientInGridCell(*block, true);
+    PoolManager::DeSpawn(PoolType::Ingredient, block);
+  }
+  for (const IngredientSpawn& spawn : CalculateMapping::ConverntIngredient(blocks)) {
+    if (!board.Place(spawn)) throw std::invalid_argument("A block does not fit");
+  }
+  board.SaveBoardGame();
 }
 
 std::optional<std::string> FindBoardFault(Driver& driver) {

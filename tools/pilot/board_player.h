@@ -1,9 +1,11 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "game/records/gameplay_db.h"
 #include "pilot/driver.h"
 
 // Playing and inspecting the board of the running game scene.
@@ -23,6 +25,9 @@ void PlayMove(Driver& driver, BoardMove move);
 std::vector<BoardMove> LegalMoves();
 /// The move that clears most and leaves the lowest pile, looking no further than its own falls.
 BoardMove BestMove();
+
+/// Sets a board at rest up as no player could, and saves it. Throws when a block does not fit.
+void ReplaceBlocks(const std::deque<IngredientBoardDB>& blocks);
 
 /// What is wrong with a board at rest, if anything: an overlap, a floating block, a full row, or a
 /// disagreement between the grid, the block list, the pictures' places and the stored record.
