@@ -35,11 +35,30 @@ class PrefsFile::Statement {
   void Bind(int index, int number) const { file.Check(sqlite3_bind_int(Get(), index, number)); }
   /// False when there is no further row.
   bool Step() const { return file.Check(sqlite3_step(Get())) == SQLITE_ROW; }
+  /// To its end, and ready to run again.
+  void Run() const {
+    Step();
+    sqlite3_reset(Get());
+  }
   sqlite3_stmt* Get() const { return statement.get(); }
 
  private:
   const PrefsFile& file;
   Owned<sqlite3_stmt, sqlite3_finalize> statement;
+};
+
+/// Parsing the statements would take longer than a small write itself.
+struct PrefsFile::Writer {
+  explicit Writer(const PrefsFile& file)
+      : begin(file, "BEGIN IMMEDIATE"),
+        // Unlike REPLACE, this leaves the index alone, and so writes a page less.
+        put(file,
+            "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT DO UPDATE SET value = ?2"),
+        commit(file, "COMMIT") {}
+
+  Statement begin;
+  Statement put;
+  Statement commit;
 };
 
 PrefsFile::PrefsFile(const std::filesystem::path& file) : database(nullptr, sqlite3_close) {
@@ -51,6 +70,7 @@ PrefsFile::PrefsFile(const std::filesystem::path& file) : database(nullptr, sqli
 
 PrefsFile::~PrefsFile() {
   if (!hasLog) return;
+  writer.reset();
   // At rest the save is one plain file, which can be read on a disk that is full or read-only.
   for (const char* sql : {"ROLLBACK", "PRAGMA journal_mode = DELETE"}) {
     sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr);
@@ -70,16 +90,19 @@ void PrefsFile::ReadInto(StoredValues& values) {
 
 void PrefsFile::Write(const StoredValues& values) {
   sqlite3_busy_timeout(database.get(), kWritePatienceMs);
-  // With a write-ahead log a commit waits for the disk once, not three times.
-  if (!std::exchange(hasLog, true)) Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
-  Execute("BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
-  for (const auto& [key, value] : values) {
-    const Statement put(*this, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
-    put.Bind(1, key);
-    std::visit([&put](const auto& held) { put.Bind(2, held); }, value);
-    put.Step();
+  if (!std::exchange(hasLog, true)) {
+    // With a write-ahead log a commit waits for the disk once, not three times.
+    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+    Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    writer = std::make_unique<Writer>(*this);
   }
-  Execute("COMMIT");
+  writer->begin.Run();
+  for (const auto& [key, value] : values) {
+    writer->put.Bind(1, key);
+    std::visit([this](const auto& held) { writer->put.Bind(2, held); }, value);
+    writer->put.Run();
+  }
+  writer->commit.Run();
 }
 
 void PrefsFile::Execute(const char* sql) {

@@ -32,11 +32,13 @@ class PrefsFile {
 
  private:
   class Statement;
+  struct Writer;
 
   void Execute(const char* sql);
   int Check(int result) const;
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+  std::unique_ptr<Writer> writer;
   bool hasLog = false;
 };
 
