@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 constexpr int kCommitsBetweenRetries = 60;
 
 /// A failure shows when the first save is tried.
-const fs::path& MakeFolder(const fs::path& folder) {
+fs::path MakeFolder(const fs::path& folder) {
   std::error_code ignored;
   fs::create_directories(folder, ignored);
   return folder;
