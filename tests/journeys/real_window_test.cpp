@@ -45,11 +45,15 @@ std::vector<std::vector<Vec2i>> SaveAGame(const std::filesystem::path& folder) {
   return points;
 }
 
-Vec2i StoredMarker(const std::filesystem::path& folder) {
+GameplayDB StoredRun(const std::filesystem::path& folder) {
   StoredValues values;
   PrefsFile(folder / "prefs.db").ReadInto(values);
   const auto& text = std::get<std::string>(values.at(std::string(DBKey::GAMEPLAY_DB)));
-  const auto run = FromJson<GameplayDB>(text, JsonRules::Stored);
+  return FromJson<GameplayDB>(text, JsonRules::Stored);
+}
+
+Vec2i StoredMarker(const std::filesystem::path& folder) {
+  const GameplayDB run = StoredRun(folder);
   const auto* marker = FindFirst(run.boardDatas, &IngredientBoardDB::boosterType, kMarker);
   return marker ? marker->gridPos : Vec2i(-1);
 }
@@ -71,7 +75,9 @@ TEST(RealGame, SavesAMoveMadeWithTheMouse) {
                              std::to_string(point.y), button, "1"});
   };
 
-  // As an impatient player would: until the game has loaded, a drag does nothing.
+  // A continued game pushes up a row first. A drag aimed before that would hit the tower.
+  ASSERT_TRUE(Eventually([&] { return StoredRun(folder).boardDatas.size() > kTowerHeight + 1; }));
+  // As an impatient player would: until the board is at rest, a drag does nothing.
   ASSERT_TRUE(Eventually([&] {
     const Vec2i marker = StoredMarker(folder);
     if (marker.x != 0) return true;
