@@ -33,8 +33,8 @@ constexpr int kWarmUpGames = 10;
 constexpr int kWarmUpTurns = 500;
 constexpr int kCountedTurns = 2000;
 constexpr int kCountedGames = 100;
-/// The scores of the games, and the odd glyph or sound that had not come up before.
-constexpr double kHarmlessMegabytes = 1;
+/// The scores of the games, and a pool that needs one more object than ever before.
+constexpr double kHarmlessMegabytes = 0.1;
 
 double PeakMegabytes() {
   rusage usage{};
@@ -50,30 +50,25 @@ double PeakOfBareLoop() {
 
 /// What the game holds at one moment.
 struct Footprint {
-  /// All that is allocated, but for the textures, which have a budget of their own.
   double megabytes = 0;
-  double textureMegabytes = 0;
   std::size_t nodes = 0;
 };
 
-Footprint FootprintNow(BenchGame& bench) {
-  const double textures = bench.game.device.screen.GetRenderer().TextureBytes() / kKilo / kKilo;
+Footprint FootprintNow() {
   const struct mallinfo2 heap = mallinfo2();
-  return {((heap.uordblks + heap.hblkhd) / kKilo / kKilo) - textures, textures,
-          World::Current().Root().Subtree().size()};
+  return {(heap.uordblks + heap.hblkhd) / kKilo / kKilo, World::Current().Root().Subtree().size()};
 }
 
 Footprint FootprintAtHome(BenchGame& bench) {
   bench.Open(GameSceneType::HomeScene);
-  return FootprintNow(bench);
+  return FootprintNow();
 }
 
 void PrintGrowth(std::string what, const Footprint& before, const Footprint& after) {
   Print({std::move(what), after.megabytes - before.megabytes, " MB", Row::Bound::Under,
          kHarmlessMegabytes,
-         fmt::format("allocated {:.1f} to {:.1f} MB, textures {:.1f} to {:.1f} MB, nodes {} to {}",
-                     before.megabytes, after.megabytes, before.textureMegabytes,
-                     after.textureMegabytes, before.nodes, after.nodes)});
+         fmt::format("allocated {:.2f} to {:.2f} MB, nodes {} to {}", before.megabytes,
+                     after.megabytes, before.nodes, after.nodes)});
 }
 
 /// Sweeps the board whenever it fills up, until the game has had its turns.
@@ -82,9 +77,7 @@ void MeasureLongGame(BenchGame& bench) {
   bool wasTurn = false;
   Footprint before;
   Footprint after;
-  const auto usualWork = bench.onFrame;
-  bench.onFrame = [&](const Timing& frame) {
-    usualWork(frame);
+  bench.onFrame = [&](const Timing& /*frame*/) {
     const bool isTurn = GameplayController::IsUserTurn();
     if (std::exchange(wasTurn, isTurn) || !isTurn || ++turns > kWarmUpTurns + kCountedTurns) return;
     const BoardController& board = *BoardController::Instance();
@@ -94,11 +87,11 @@ void MeasureLongGame(BenchGame& bench) {
     if (std::ranges::any_of(board.LstIngredients(), isHigh)) {
       ReplaceBlocks({{BlockType::Ingredient, IngredientType::Ingredient1, {0, 0}, 1}});
     }
-    if (turns == kWarmUpTurns) before = FootprintNow(bench);
-    if (turns == kWarmUpTurns + kCountedTurns) after = FootprintNow(bench);
+    if (turns == kWarmUpTurns) before = FootprintNow();
+    if (turns == kWarmUpTurns + kCountedTurns) after = FootprintNow();
   };
   bench.PlayGames(1);
-  bench.onFrame = usualWork;
+  bench.onFrame = nullptr;
   if (after.nodes == 0) throw std::runtime_error("the long game was lost early");
   PrintGrowth(fmt::format("Growth over {} turns of one game", kCountedTurns), before, after);
 }
@@ -113,9 +106,7 @@ void VisitHomePopups(BenchGame& bench) {
   bench.Open(GameSceneType::HomeScene);
 }
 
-}  // namespace
-
-void MeasureMemory() {
+void MeasurePeak() {
   const double bare = GetFromOwnProcess(PeakOfBareLoop);
 
   BenchGame bench;
@@ -129,14 +120,30 @@ void MeasureMemory() {
   bench.game.LaunchAtHome();
   MakeRich();
   VisitHomePopups(bench);
+  bench.PlayGames(kCountedGames);
+  Print({"Peak memory above the bare loop", PeakMegabytes() - bare, " MB", Row::Bound::AtMost, 100,
+         fmt::format("{:.0f} MB against {:.0f} MB in {} games; textures {:.0f} MB", PeakMegabytes(),
+                     bare, kCountedGames,
+                     device.screen.GetRenderer().TextureBytes() / kKilo / kKilo)});
+}
+
+/// Without pictures and sounds: their caches fill by megabytes at a time, and would hide a leak.
+void MeasureGrowth() {
+  BenchGame bench(BenchGame::Save::InMemory);
+  bench.game.LaunchAtHome();
+  MakeRich();
   bench.PlayGames(kWarmUpGames);
   const Footprint before = FootprintAtHome(bench);
   bench.PlayGames(kCountedGames);
   PrintGrowth(fmt::format("Growth over {} games", kCountedGames), before, FootprintAtHome(bench));
   MeasureLongGame(bench);
+}
 
-  Print({"Peak memory above the bare loop", PeakMegabytes() - bare, " MB", Row::Bound::AtMost, 100,
-         fmt::format("{:.0f} MB against {:.0f} MB", PeakMegabytes(), bare)});
+}  // namespace
+
+void MeasureMemory() {
+  RunInOwnProcess(MeasurePeak);
+  RunInOwnProcess(MeasureGrowth);
 }
 
 }  // namespace sous
