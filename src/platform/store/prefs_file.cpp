@@ -93,6 +93,8 @@ void PrefsFile::Write(const StoredValues& values) {
   if (!std::exchange(hasLog, true)) {
     // With a write-ahead log a commit waits for the disk once, not three times.
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+    // Wiping the pages that a long record has left would double what is written.
+    Execute("PRAGMA secure_delete = OFF");
     Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
     writer = std::make_unique<Writer>(*this);
   }
