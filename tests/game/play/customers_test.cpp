@@ -165,6 +165,20 @@ TEST_F(CustomersTest, TheHideAfterAServedOrderNeverTouchesTheNextOne) {
   }
 }
 
+TEST_F(CustomersTest, ANextOrderServedWithinTheSecondStaysUpUntilItsOwnHide) {
+  OpenWithSimpleOrders(1);
+  // The customer after next arrives well after the first order's hide is due.
+  CustomerFactory::Instance()->MoveTime = 0.8f;
+  const double served = Time().elapsed;
+  ASSERT_TRUE(HandOver({{kA, 1}}));
+  ASSERT_TRUE(WaitUntil(IsOrdering));
+  ASSERT_TRUE(HandOver({{kA, 1}}));
+
+  Wait(static_cast<float>(served + 1 + kFewFrames - Time().elapsed));
+  EXPECT_FALSE(IsOrdering());
+  EXPECT_THAT(CheckMarks(), ElementsAre(true));
+}
+
 TEST_F(CustomersTest, AnOrderFailsWhenItsBarIsEmptyAndAPauseStopsBoth) {
   OpenWithSimpleOrders(1);
   const int silver = Silver();

@@ -83,6 +83,7 @@ void CustomerController::StartOrder(CustomerNPC& customer) {
   self.open.clear();
   self.currentCustomer = customer;
   self.currentOrder = customer.Order();
+  ++self.ordersStarted;
   self.orderDishHandler->Initialized(customer.Order());
   for (const DishType dishType : self.orderDishHandler->GetCurrentDictOrderData()) {
     self.open.push_back({dishType});
@@ -102,13 +103,14 @@ void CustomerController::OnSuccessOrderDish() {
 }
 
 Task<> CustomerController::FinishServedOrder() {
+  const int servedOrder = ordersStarted;
   cancellationTokenSource = {};
   OnTakeOrderReward();
   orderDishHandler->PauseWaitTime();
   co_await Seconds(kServedOrderHoldTime, cancellationTokenSource.Token());
   OnAddTotalCustomer();
-  // By now the board may be showing the next order.
-  if (orderState == CustomerOrderState::Waiting) orderDishHandler->SetOrderDishViewActive(false);
+  // By now the board may be showing the next order, which hides itself when it ends, served or not.
+  if (ordersStarted == servedOrder) orderDishHandler->SetOrderDishViewActive(false);
 }
 
 void CustomerController::OnTakeOrderReward() {

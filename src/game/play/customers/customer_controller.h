@@ -99,6 +99,9 @@ class CustomerController : public SceneSingleton<CustomerController> {
   std::vector<OrderDishData> made;
   std::vector<OrderDishData> open;
   int totalCustomer = 0;
+  /// Counts the orders started, so that the hide after a success can tell whether a later order
+  /// now owns the board.
+  int ordersStarted = 0;
 };
 
 }  // namespace sous
