@@ -60,7 +60,7 @@ Task<> LoadScene::PlayTimeline() {
   co_await Seconds(kProgressDelay);
   versionText->SetText("v." + CurrentDevice().content.ApplicationVersion());
   co_await FillProgressBar();
-  co_await Until([] { return DBController::HasInstance() && SOContainer::Instance(); });
+  co_await Until([] { return DBController::HasInstance() && SOContainer::HasInstance(); });
   Route();
 }
 

@@ -86,8 +86,10 @@ void GameplayController::OnDisable() {
 }
 
 Task<> GameplayController::StartScreen() {
+  // Their `Instance` would make empty ones; the first scene makes the real ones.
   co_await Until([] {
-    return DBController::HasInstance() && SOContainer::Instance() && TutorialManager::Instance();
+    return DBController::HasInstance() && SOContainer::HasInstance() &&
+           TutorialManager::HasInstance();
   });
   const GameplaySetting& setting = SOContainer::GameplaySetting();
   Time().targetFrameRate = setting.targetFrameRate;
