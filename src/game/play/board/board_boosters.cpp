@@ -111,7 +111,8 @@ Task<bool> BoardController::TeleNewPosition(Ingredient& block, Vec2 position) {
 
 Task<> BoardController::CharacterSkillTeleportDone(Ref<Ingredient> /*block*/) {
   co_await NextFrame();
-  co_await SettleAfterClear(false);
+  const bool empty = co_await CheckEmptyBoard();
+  co_await BoardChecking(false, empty, CurrentPassToken());
 }
 
 Task<> BoardController::CollectAndRemove(Ingredient& block, Disappearance disappearance) {

@@ -200,6 +200,8 @@ class BoardController : public VelmDB::Singleton<BoardController> {
 
   /// Cancels the pass under way and gives the token for the next one.
   CancellationToken NewPassToken();
+  /// The token of the last pass, for a pass that shares it; a new one only when none is live.
+  CancellationToken CurrentPassToken();
   Task<> FallAndClear(CancellationToken token);
   Task<> PushRow(CancellationToken token);
   void EndFreeze();

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <numeric>
 
 #include "game/audio/audio_controller.h"
 #include "game/common/event_dispatcher.h"
@@ -19,8 +18,11 @@ Span BoardController::GetDragRange(const Ingredient& block) const {
 Rect BoardController::GetRangeBoard() const { return {CenterOf({0, 0}), CenterOf(boardSize - 1)}; }
 
 void BoardController::SnapVirtualPosition(Ingredient& block, Vec2 position) const {
-  std::vector<int> columns(block.Size());
-  std::iota(columns.begin(), columns.end(), CellAt(block.Position()).x);
+  const Vec2i cell = CellAt(block.Position());
+  std::vector<int> columns;
+  for (int x = cell.x; x < cell.x + block.Size(); ++x) {
+    if (GridCell().IsValid(x, cell.y)) columns.push_back(x);
+  }
   DrawHighlight(columns);
   block.SetPositionIngredient(position);
 }

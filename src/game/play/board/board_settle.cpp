@@ -30,7 +30,9 @@ Task<> BoardController::BoardChecking(bool autoFreeUserDrag, bool firstEndLoop,
   } else if (tempRowAdd > 0) {
     co_await PushRow(token);
     co_return co_await BoardChecking(autoFreeUserDrag, false, token);
-  } else if (co_await CheckRowExistsInBoard() < kFewestRows) {
+  } else if (const int rows = co_await CheckRowExistsInBoard(); rows < kFewestRows) {
+    // Owed even when the pass below is cut short before it counts the rows again.
+    tempRowAdd = CalculateMapping::GetAmountRowWillAdd(rows);
     co_return co_await BoardChecking(autoFreeUserDrag, true, token);
   } else {
     if (co_await BackupAddRow(token)) co_return;
@@ -91,6 +93,11 @@ Task<> BoardController::MoveAllUp(float duration) {
     rises.push_back(block->RaiseUp(CenterOf(block->GridPos()), duration));
   }
   return WhenAll(std::move(rises));
+}
+
+CancellationToken BoardController::CurrentPassToken() {
+  if (!boardCheckingCTS || boardCheckingCTS->IsCancelled()) return NewPassToken();
+  return boardCheckingCTS->Token();
 }
 
 CancellationToken BoardController::NewPassToken() {
