@@ -16,6 +16,7 @@ void LightningKnifeSkillExecutor::InitilizeCharacterSkillType() {
 Task<> LightningKnifeSkillExecutor::Executing(bool /*isFree*/) {
   BoardController::SetBoardState(BoardState::Handling);
   co_await AnimCutScreen(kLoopState);
+  BoardController::SetBoardState(BoardState::Handling);
   co_await LightningKnife();
   BoardController::SetBoardState(BoardState::UserDrag);
 }
