@@ -30,8 +30,9 @@ Task<> TutorialSequenceThree::JoinStep1() {
 }
 
 Task<> TutorialSequenceThree::JoinStep2() {
+  co_await Until(HomeController::HasInstance);
   TutorialManager::SetActiveFading(true, 0);
-  return PointAt(&HomeController::BtnScore);
+  co_await PointAt(&HomeController::BtnScore);
 }
 
 Task<> TutorialSequenceThree::JoinStep3() { return PointAt(&HomeController::BtnRecipe); }
