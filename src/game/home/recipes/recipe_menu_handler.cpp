@@ -1,6 +1,6 @@
 #include "game/home/recipes/recipe_menu_handler.h"
 
-#include <algorithm>
+#include <cstddef>
 
 #include "game/content/so_container.h"
 #include "game/records/db_controller.h"
@@ -14,7 +14,8 @@ void RecipeMenuHandler::LoadDataRecipeMenu() {
 void RecipeMenuHandler::LoadDataRecipeMenuPreview(RecipeSkinType recipeSkinType) {
   const auto& skins = SOContainer::RecipeMenuSO().skins;
   for (std::size_t index = 0; index < lstRecipeSkins.size(); ++index) {
-    if (index < std::min(skins.size(), kComingSoonCard)) {
+    // The card of a skin to come stays one, whatever the catalogue holds.
+    if (index < skins.size() && index != kComingSoonCard) {
       lstRecipeSkins[index]->Initialize(skins[index], *this);
     } else {
       lstRecipeSkins[index]->Initialize();
