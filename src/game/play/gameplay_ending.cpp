@@ -1,6 +1,8 @@
 #include <string>
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "game/ads/ad_flow.h"
 #include "game/analytics/analytic_manager.h"
 #include "game/audio/audio_controller.h"
