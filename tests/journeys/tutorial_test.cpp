@@ -100,6 +100,17 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughAllThreeIntoASecondGame) {
   EXPECT_THAT(TakeWarnings(), IsEmpty());
 }
 
+TEST_F(TutorialTest, TheFirstBoardComesInWithoutTheRestOfTheScreen) {
+  StartGame();
+  ASSERT_TRUE(WaitForScene(GameSceneType::GameScene));
+  bool bare = true;
+  ASSERT_TRUE(WaitUntil([&] {
+    bare = bare && !FindButton("btnBoosterOverheat");
+    return ShowsStory();
+  }));
+  EXPECT_TRUE(bare);
+}
+
 TEST_F(TutorialTest, OnlyTheTargetMovesAndOnlyWhileItWouldServe) {
   StartGame();
   ASSERT_NO_FATAL_FAILURE(ReachTheDishLesson());

@@ -91,6 +91,9 @@ Task<> GameplayController::StartScreen() {
     return DBController::HasInstance() && SOContainer::HasInstance() &&
            TutorialManager::HasInstance();
   });
+  // The board tutorial brings in the parts of the screen one by one: none may show as the cover
+  // lifts.
+  if (!TutorialManager::CheckConditionPlayingNormal()) ShowStage(TutorialStage::BoardOnly);
   const GameplaySetting& setting = SOContainer::GameplaySetting();
   Time().targetFrameRate = setting.targetFrameRate;
   PointerRouter::Current().multiTouchEnabled = setting.multiTouchEnabled;
