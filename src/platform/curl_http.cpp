@@ -1,6 +1,7 @@
 #include "platform/curl_http.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include <curl/curl.h>
@@ -13,6 +14,13 @@ namespace {
 constexpr std::size_t kLargestBody = std::size_t{1} << 20U;
 constexpr long kMostRedirects = 5;
 constexpr const char* kProtocols = "http,https";
+constexpr std::string_view kSecureScheme = "https:";
+
+/// A checked address may only lead to another checked one, or its certificate would count for
+/// nothing.
+const char* RedirectProtocols(std::string_view url) {
+  return url.starts_with(kSecureScheme) ? "https" : kProtocols;
+}
 
 bool IsSuccess(long status) { return status / 100 == 2; }
 
@@ -36,14 +44,16 @@ class CurlHttp::Transfer final : public HttpRequest {
     };
     // To curl, a time-out of zero is none at all.
     const long limit = std::max<long>(timeout.count(), 1);
-    const bool started =
-        easy && set(CURLOPT_URL, url.c_str()) && set(CURLOPT_PROTOCOLS_STR, kProtocols) &&
-        set(CURLOPT_FOLLOWLOCATION, 1L) && set(CURLOPT_MAXREDIRS, kMostRedirects) &&
-        set(CURLOPT_TIMEOUT_MS, limit) && set(CURLOPT_NOSIGNAL, 1L) &&
-        // Giving up must not hold the frame until a slow name look-up has ended.
-        set(CURLOPT_QUICK_EXIT, 1L) && set(CURLOPT_WRITEFUNCTION, &Receive) &&
-        set(CURLOPT_WRITEDATA, &body) && set(CURLOPT_PRIVATE, this) &&
-        curl_multi_add_handle(session->Get(), easy.get()) == CURLM_OK;
+    const bool started = easy && set(CURLOPT_URL, url.c_str()) &&
+                         set(CURLOPT_PROTOCOLS_STR, kProtocols) &&
+                         set(CURLOPT_FOLLOWLOCATION, 1L) &&
+                         set(CURLOPT_REDIR_PROTOCOLS_STR, RedirectProtocols(url)) &&
+                         set(CURLOPT_MAXREDIRS, kMostRedirects) && set(CURLOPT_TIMEOUT_MS, limit) &&
+                         set(CURLOPT_NOSIGNAL, 1L) &&
+                         // Giving up must not hold the frame until a slow name look-up has ended.
+                         set(CURLOPT_QUICK_EXIT, 1L) && set(CURLOPT_WRITEFUNCTION, &Receive) &&
+                         set(CURLOPT_WRITEDATA, &body) && set(CURLOPT_PRIVATE, this) &&
+                         curl_multi_add_handle(session->Get(), easy.get()) == CURLM_OK;
     done = !started;
   }
   ~Transfer() override { curl_multi_remove_handle(session->Get(), easy.get()); }
