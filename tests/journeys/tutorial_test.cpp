@@ -17,6 +17,8 @@ constexpr BoardMove kRowMove{{1, 1}, 0};
 constexpr BoardMove kDishMove{{5, 1}, 4};
 constexpr BoardMove kComboMove{{4, 2}, 5};
 constexpr Vec2 kAnywhere{20, 500};
+constexpr float kDawdleTime = 300;
+constexpr float kDawdleFrame = 0.1f;
 
 class TutorialTest : public PlayTest {
  public:
@@ -63,6 +65,31 @@ class TutorialTest : public PlayTest {
     ASSERT_TRUE(WaitForButton("ButtonPlay"));
     EXPECT_TRUE(UserRecord().IsTutorialCompleted());
     EXPECT_FALSE(ShowsHand() || ShowsStory() || TutorialManager::IsRunningTutorial());
+  }
+
+  /// Asks without adding an entry, which would change what comes first.
+  static bool TourDone() {
+    return std::ranges::any_of(UserRecord().TutorialDB().tutorialModels, [](const auto& tutorial) {
+      return tutorial.tutorialId == kHomeTourTutorial && tutorial.isCompleted;
+    });
+  }
+
+  /// Some minutes without a touch, in long frames to be quick.
+  void Dawdle() {
+    frameSeconds = kDawdleFrame;
+    Wait(kDawdleTime);
+    frameSeconds = kFrameSeconds;
+  }
+
+  /// Tries the move at each turn, since a refused one must be made again.
+  void PlayUntil(const BoardMove& move, int id, int step) {
+    const bool reached = WaitUntil([&] {
+      if (!IsAt(id, step) && BoardController::BoardState() == BoardState::UserDrag) {
+        PlayMove(*this, move);
+      }
+      return IsAt(id, step);
+    });
+    ASSERT_TRUE(reached) << id << '.' << step;
   }
 
   /// One random tap or drag, anywhere.
@@ -151,15 +178,45 @@ TEST_F(TutorialTest, LeavingTheLosePopupBeforeTheHandLeavesTheTourAlone) {
   TakeTheTour();
 }
 
+TEST_F(TutorialTest, APlayerWhoStopsForMinutesAtEachStepGetsThrough) {
+  StartGame();
+  WaitForHand(1, 2);
+  Dawdle();
+  TapAt(kAnywhere);
+  // The guest of the dish lesson gives up meanwhile, and another comes.
+  for (const auto& [move, next] : {std::pair(kRowMove, 5), std::pair(kDishMove, 7)}) {
+    WaitForHand(1, next - 2);
+    Dawdle();
+    PlayUntil(move, 1, next);
+  }
+  Dawdle();
+  PlayUntil(kComboMove, 2, 1);
+  Settle();
+  Dawdle();
+  while (!IsLost() && !HasFailure()) {
+    PlayMove(*this, BestMove());
+    Settle();
+  }
+  WaitForHand(2, 1);
+  Dawdle();
+  TapAt(kAnywhere);
+  for (int step = 2; step <= 5; ++step) {
+    WaitForHand(3, step);
+    Dawdle();
+    TapAt(kAnywhere);
+  }
+  ASSERT_TRUE(WaitForButton("ButtonPlay"));
+  EXPECT_TRUE(UserRecord().IsTutorialCompleted());
+}
+
 TEST_F(TutorialTest, AWildPlayerWhoKeepsRestartingGetsThrough) {
   Random random(7);
   StartGame();
   // Each life is longer than the last, so the restarts fall on ever later steps.
-  for (int patience = 60; !UserRecord().GetTutorial(kHomeTourTutorial).isCompleted;
-       patience += 45) {
+  for (int patience = 60; !TourDone(); patience += 45) {
     ASSERT_LT(patience, 3000);
     Restart();
-    for (int i = 0; i < patience && !UserRecord().GetTutorial(kHomeTourTutorial).isCompleted; ++i) {
+    for (int i = 0; i < patience && !TourDone(); ++i) {
       Fidget(random);
     }
   }
