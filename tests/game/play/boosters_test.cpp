@@ -104,6 +104,20 @@ TEST_F(BoostersTest, FrozenHoldsTheRowsBackForTwoMoves) {
   EXPECT_THAT(Lit(), Contains(Frozen));
 }
 
+TEST_F(BoostersTest, APickOfAnEmptyRowOrColumnClearsNothingAndHandsTheBoardBack) {
+  for (const auto& [type, cell] : {std::pair(Overheat, Vec2i(3, 6)), {GodSlice, Vec2i(7, 6)}}) {
+    SCOPED_TRACE(EnumName(type));
+    SetBoard({"c.......", "aa/bbb.."});
+    UseBooster(type);
+    Pick(cell);
+    FinishRuns();
+    EXPECT_TRUE(GameplayController::IsUserTurn());
+    EXPECT_THAT((std::array{Row(1), Row(0)}), ElementsAre("c.......", "aa/bbb.."));
+    EXPECT_EQ(Score(), 0);
+    EXPECT_EQ(Stock(type), kStock - 1);
+  }
+}
+
 TEST_F(BoostersTest, AButtonWithoutStockOrAllowanceIsGreyAndDoesNothing) {
   UserRecord().SpendBooster(Overheat, kStock);
   while (RunRecord().GodSlicewCanUse() > 0) RunRecord().SpenUseBooster(GodSlice);
