@@ -2,7 +2,7 @@
 
 #include "game/content/level/calculate_mapping.h"
 #include "game/records/db_controller.h"
-#include "support/play_test.h"
+#include "support/power_test.h"
 
 namespace sous {
 namespace {
@@ -95,6 +95,16 @@ TEST_F(BoardTest, EachFurtherRowOfAMoveScoresOneTimeMore) {
   EXPECT_GE(CellsOnBoard(), 2);
 }
 
+TEST_F(BoardTest, AMoveThatEmptiesTheSecondRowEndsAFreezeAndGetsItsRows) {
+  SetBoard({"a.......", "aaaabbb."});
+  Board().Launch(Board().BoosterFreezePrepare(2));
+  Frames();
+  ASSERT_TRUE(BoardController::IsTurnFreeze());
+  Play(0, 1, 7);
+  EXPECT_FALSE(BoardController::IsTurnFreeze());
+  EXPECT_NE(PowerTest::Row(1), "........") << "handed back with fewer than two rows";
+}
+
 TEST_F(BoardTest, ThePreviewRowEntersAtTheBottom) {
   SetBoard({"aaaab...", "aaaa.bb.", "aaaa.bbb"});
   const std::vector<IngredientSpawn> preview = Board().LstSpawn();
@@ -175,6 +185,30 @@ TEST_F(BoardTest, LeavingInMidReviveKeepsTheRoomThatItMade) {
   OpenGameScene();
   Settle();
   EXPECT_TRUE(GameplayController::IsUserTurn() && RunRecord().WasRevive());
+}
+
+class BoardTargetingTest : public PowerTest {
+ public:
+  BoardTargetingTest() { StartPlayingAs(CharacterType::Celeste); }
+};
+
+TEST_F(BoardTargetingTest, AReleaseWhosePressCameBeforeTheBoosterChoosesNothing) {
+  SetBoard({"aa......", "bbb.c..."});
+  // The first finger still holds a drag when a second one starts the booster.
+  Down(ScreenPointOfCell({0, 0}));
+  Move(ScreenPointOfCell({1, 4}));
+  const Vec2 button = FindButton("btnBoosterGodSlice").value().center;
+  Down(button, 1);
+  Up(1);
+  ASSERT_TRUE(WaitForBoardState(BoardState::HandleInteractCol));
+  Wait(1);
+  Up();
+  Wait(1);
+  EXPECT_EQ(BoardController::BoardState(), BoardState::HandleInteractCol);
+
+  Pick({4, 0});
+  FinishRuns();
+  EXPECT_THAT((std::array{Row(1), Row(0)}), testing::ElementsAre("aa......", "bbb....."));
 }
 
 }  // namespace
