@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include <boost/algorithm/string/predicate.hpp>
 #include <curl/curl.h>
 
 #include "platform/owned.h"
@@ -19,7 +20,7 @@ constexpr std::string_view kSecureScheme = "https:";
 /// A checked address may only lead to another checked one, or its certificate would count for
 /// nothing.
 const char* RedirectProtocols(std::string_view url) {
-  return url.starts_with(kSecureScheme) ? "https" : kProtocols;
+  return boost::algorithm::istarts_with(url, kSecureScheme) ? "https" : kProtocols;
 }
 
 bool IsSuccess(long status) { return status / 100 == 2; }
