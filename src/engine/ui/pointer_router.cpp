@@ -92,7 +92,10 @@ void PointerRouter::Down(const InputEvent& event) {
   const Press press =
       presses[event.finger] = {event.position, HandlerNodeOver(node), DragHandlerOver(node)};
   if (!primary.isDown) {
-    primary = {.position = event.position, .isDown = true, .wentDown = true};
+    primary = {.position = event.position,
+               .isDown = true,
+               .wentDown = true,
+               .pressedUi = press.target || press.dragHandler};
     primaryFinger = event.finger;
     pressedCollider = gameIsRunning ? ColliderNodeAt(event.position) : nullptr;
     CallHook(pressedCollider, &Component::OnPress);
@@ -129,7 +132,9 @@ void PointerRouter::Up(int finger, std::optional<Vec2> position) {
   const Press& press = entry.mapped();
 
   if (primary.isDown && finger == primaryFinger) {
-    primary = {.position = position.value_or(primary.position), .wentUp = true};
+    primary = {.position = position.value_or(primary.position),
+               .wentUp = true,
+               .pressedUi = primary.pressedUi};
     // A flick may move and let go within one frame; the drag must see where it ended.
     CallHook(pressedCollider, &Component::OnDrag);
     CallHook(pressedCollider, &Component::OnRelease);

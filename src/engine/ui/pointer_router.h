@@ -20,6 +20,8 @@ struct PrimaryPointer {
   /// In this frame; never both.
   bool wentDown = false;
   bool wentUp = false;
+  /// The press went to a UI handler, a button for one, which owns it up to its release.
+  bool pressedUi = false;
 };
 
 /// Turns input events into the hooks of colliders and UI handlers. Every finger works the UI, and

@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <array>
 #include <limits>
+#include <string_view>
 
 #include "game/content/level/calculate_mapping.h"
 #include "game/records/db_controller.h"
@@ -190,6 +193,15 @@ TEST_F(BoardTest, LeavingInMidReviveKeepsTheRoomThatItMade) {
 class BoardTargetingTest : public PowerTest {
  public:
   BoardTargetingTest() { StartPlayingAs(CharacterType::Celeste); }
+
+  static std::array<int, 3> Stocks() {
+    using enum BoosterType;
+    std::array<int, 3> stocks{};
+    std::ranges::transform(
+        std::array{Overheat, GodSlice, Frozen}, stocks.begin(),
+        [](BoosterType type) { return UserRecord().GetBooster(type).stockAmount; });
+    return stocks;
+  }
 };
 
 TEST_F(BoardTargetingTest, AReleaseWhosePressCameBeforeTheBoosterChoosesNothing) {
@@ -209,6 +221,39 @@ TEST_F(BoardTargetingTest, AReleaseWhosePressCameBeforeTheBoosterChoosesNothing)
   Pick({4, 0});
   FinishRuns();
   EXPECT_THAT((std::array{Row(1), Row(0)}), testing::ElementsAre("aa......", "bbb....."));
+}
+
+TEST_F(BoardTargetingTest, APressOnAButtonIsThatButtonsAndNoPick) {
+  using enum BoosterType;
+  for (const auto type : {Overheat, GodSlice}) {
+    SCOPED_TRACE(EnumName(type));
+    SetBoard({"aa......", "bbb.c..."});
+    UseBooster(type);
+    const auto stocks = Stocks();
+    Chef().AddPowerScore(Gauge().PowerScore);
+    Wait(1);
+    for (const char* button : {"btnBoosterOverheat", "btnBoosterGodSlice", "btnBoosterFrozen",
+                               "btnUsePowerSkill", "PauseButton"}) {
+      SCOPED_TRACE(button);
+      Tap(button);
+      if (std::string_view(button) == "PauseButton") {
+        EXPECT_EQ(GameplayController::GameState(), GameState::Pausing);
+        Press("ResumeButton");
+      }
+      Wait(1);
+      EXPECT_FALSE(IsAnyEffectShown());
+      EXPECT_THAT((std::array{Row(1), Row(0)}), testing::ElementsAre("aa......", "bbb.c..."));
+    }
+    EXPECT_TRUE(Gauge().EnoughPower());
+    EXPECT_EQ(Stocks(), stocks);
+
+    // Row 1 for the flame, column 0 for the blade: two cells either way.
+    Pick({0, 1});
+    FinishRuns();
+    EXPECT_EQ(Score(), 2);
+    RunRecord().currentScore = 0;
+    Gauge().ResetPower();
+  }
 }
 
 }  // namespace

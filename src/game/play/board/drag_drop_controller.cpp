@@ -77,7 +77,8 @@ void DragDropController::OnUpdate() {
   }
 
   const PrimaryPointer& pointer = PointerRouter::Current().Primary();
-  isSelected = isSelected || pointer.wentDown;
+  // A press on a button is that button's, whatever it does while the booster waits.
+  isSelected = isSelected || (pointer.wentDown && !pointer.pressedUi);
   if (!isSelected) return;
 
   const Vec2 position = TransformExtension::GetMousePosition();

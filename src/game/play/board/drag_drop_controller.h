@@ -48,7 +48,7 @@ class DragDropController : public VelmDB::Singleton<DragDropController> {
   Span dragBoardRangeX;
   Span dragBoardRangeY;
   Vec2 posMouse{};
-  /// The pointer is held down while a booster waits for its row or column.
+  /// The pointer, pressed on no button, is held down while a booster waits for its row or column.
   bool isSelected = false;
 };
 
