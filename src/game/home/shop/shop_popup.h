@@ -26,7 +26,8 @@ class ShopPopup : public PopupBase {
   static Ref<ShopItem> CurrentPurchasedItem();
   static std::shared_ptr<const IProduct> CurrentProduct();
 
-  /// Refuses a product that is sold out, also while its row does not say so yet.
+  /// Refuses a product that is sold out, also while its row does not say so yet, and a row whose
+  /// advertisement has not answered yet.
   static void PurchaseItem(ShopItem& row);
   static void ExchangeCurrency(const Purchase& purchase);
   static void WatchAd(const Purchase& purchase);

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -17,6 +18,25 @@ namespace {
 
 ShopPopup::Purchase& LatestPurchase() { return AppState<ShopPopup::Purchase>(); }
 
+/// The purchase whose advertisement has not answered yet. A second request would fail it.
+struct AwaitedAd {
+  std::optional<ShopPopup::Purchase> purchase;
+};
+
+bool IsSame(const ShopPopup::Purchase& a, const ShopPopup::Purchase& b) {
+  return a.row == b.row && a.product == b.product;
+}
+
+bool IsAwaitingAd(const ShopPopup::Purchase& purchase) {
+  const auto& awaited = AppState<AwaitedAd>().purchase;
+  return awaited && IsSame(*awaited, purchase);
+}
+
+/// Ends the wait of `purchase`, but not that of a later one.
+void EndAwaitingAd(const ShopPopup::Purchase& purchase) {
+  if (IsAwaitingAd(purchase)) AppState<AwaitedAd>().purchase.reset();
+}
+
 void Notify(std::string message) {
   NotifyPopupHandler::Instance()->ShowPopupNotification(std::move(message), {}, "Ok");
 }
@@ -30,7 +50,10 @@ std::shared_ptr<const IProduct> ShopPopup::CurrentProduct() { return LatestPurch
 void ShopPopup::PurchaseItem(ShopItem& row) {
   const Purchase purchase{row, row.ItemProduct()};
   const IProduct& product = *purchase.product;
-  if (IsSoldOut(product) || ShopRandomBoosterItem::IsPriceOutOfDate(product)) return;
+  if (IsSoldOut(product) || ShopRandomBoosterItem::IsPriceOutOfDate(product) ||
+      IsAwaitingAd(purchase)) {
+    return;
+  }
 
   AudioController::PlayClick();
   LatestPurchase() = purchase;
@@ -55,11 +78,16 @@ void ShopPopup::ExchangeCurrency(const Purchase& purchase) {
 }
 
 void ShopPopup::WatchAd(const Purchase& purchase) {
+  AppState<AwaitedAd>().purchase = purchase;
   AdFactory::ShowAdForGift(Action::Unowned([purchase] {
+                             EndAwaitingAd(purchase);
                              // The limit may have been reached while the advertisement loaded.
                              if (!IsSoldOut(*purchase.product)) OnPurchaseComplete(purchase);
                            }),
-                           Action::Unowned([purchase] { OnPurchaseFailed(purchase); }));
+                           Action::Unowned([purchase] {
+                             EndAwaitingAd(purchase);
+                             OnPurchaseFailed(purchase);
+                           }));
 }
 
 void ShopPopup::OnPurchaseComplete(const Purchase& purchase) {

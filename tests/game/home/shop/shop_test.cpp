@@ -310,6 +310,27 @@ TEST_F(ShopTest, AFailedAdvertisementGrantsAndBooksNothing) {
   EXPECT_THAT(TextsOn(RowOf("gold_video")), Contains("Daily 0/3"));
 }
 
+TEST_F(ShopTest, ATapWhileTheRowsAdvertisementLoadsIsIgnored) {
+  using Condition = HouseAdvertising::Condition;
+  const RecordedAnalytics::NameAndValue failure{"PurchaseIAPFailed", "gold_video"};
+  int bought = 0;
+  for (const auto& [condition, gain] :
+       {std::pair(Condition::Fail, Goods{}), {Condition::Ok, Goods{{"GoldCoin", 10}}}}) {
+    SCOPED_TRACE(static_cast<int>(condition));
+    StartInShop();
+    device.ads.condition = condition;
+    const Goods before = Belongings();
+    TapPrice("gold_video");
+    TapAt(ScreenPointOf(RowOf("gold_video")->ListShopButton.front().button));
+    SitThroughAnyAd();
+    Wait(1.1f);
+    EXPECT_EQ(GainSince(before), gain);
+    EXPECT_EQ(ShopRecord().GetDailyProductPurchasedAmount("gold_video"), bought += !gain.empty());
+    EXPECT_EQ(std::ranges::count(device.analytics.Take(), failure), gain.empty() ? 1 : 0);
+  }
+  EXPECT_FALSE(ShowsText("You have failed to purchased. Please try again!"));
+}
+
 TEST_F(ShopTest, AnAdvertisementPaysForItsOwnProductWhateverBecameOfTheRow) {
   const std::function<void()> meanwhile[] = {
       [] { ShopPopup::Instance()->SwitchProductTab(kBoosterTab); },
