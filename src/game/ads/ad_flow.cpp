@@ -72,7 +72,8 @@ void StartInterstitialCountdown() {
 
 void StartBannerCountdown() {
   StartCountdown(State().BannerCountTimer, State().BannerAdTimeSession, [] {
-    AdFactory::ResetBannerTimer();
+    // A banner that may not show is not replaced, nor asked for.
+    if (AdFactory::CanShowBannerAd()) AdFactory::ResetBannerTimer();
     StartBannerCountdown();
   });
 }

@@ -44,6 +44,27 @@ TEST_F(BannerAdTest, GoesForGoodWhenAdvertisementsAreRemoved) {
   EXPECT_FALSE(WaitUntil(BannerIsUp, 70));
 }
 
+TEST_F(BannerAdTest, IsNeitherReplacedNorRequestedWhileNotAllowed) {
+  constexpr float kFourCountdowns = 130;
+  BootIntoGame();
+  BeginTutorial();
+  device.analytics.Take();
+  Wait(kFourCountdowns);
+  EXPECT_EQ(TakeCountOf("RequestBannerAd", "True"), 0) << "during a tutorial";
+
+  // The countdown runs on, and replaces the banner again once it is allowed.
+  EndTutorial();
+  Wait(AdFlow::BannerAdTime);
+  EXPECT_EQ(TakeCountOf("RequestBannerAd", "True"), 1);
+
+  DBMappingMain::RemoveAd();
+  EventDispatcher::Push(EventId::StopAdServices);
+  device.analytics.Take();
+  Wait(kFourCountdowns);
+  EXPECT_EQ(TakeCountOf("RequestBannerAd", "True"), 0) << "without advertisements";
+  EXPECT_FALSE(BannerIsUp());
+}
+
 TEST_F(BannerAdTest, ComesBackAfterAFailedLoad) {
   BootIntoGame();
   device.ads.condition = Condition::NoFill;
