@@ -93,6 +93,29 @@ TEST_F(PopupTest, APopupOpenedByACloseCallbackOrDuringAHideIsShownOnce) {
   EXPECT_THAT(calls, ElementsAre("hidden", "shown again"));
 }
 
+TEST_F(PopupTest, APopupClosedWhileItWaitsToShowClosesOnceItShows) {
+  // It waits for the open one to be covered, or for the closing one to hide.
+  for (const bool lowerCloses : {false, true}) {
+    registry->ShowPopupType(kLower);
+    Wait(kSettleTime);
+    if (lowerCloses) lower->PopupClosesItself();
+    registry->ShowPopupType(kUpper, Note("shown"), Note("closed"));
+    registry->HidePopupType(kUpper, Note("hidden"));
+    EXPECT_TRUE(upper->IsClosed());
+    Wait(kSettleTime);
+    EXPECT_TRUE(upper->IsClosed());
+    EXPECT_EQ(upper->shows, 1);
+    EXPECT_THAT(calls, ElementsAre("shown", "closed", "hidden"));
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
+
+    upper->shows = 0;
+    calls.clear();
+    registry->HidePopupType(kLower);
+    Wait(kSettleTime);
+    EXPECT_TRUE(lower->IsClosed() && !registry->objectFade->IsActive());
+  }
+}
+
 TEST_F(PopupTest, MessagesComeOneAtATimeOverABackdropThatStays) {
   Queue().ShowPopupNotification(
       "First", {&Queue(), [this] { Queue().ShowPopupNotification("Third", Note("third"), "Ok"); }},

@@ -27,11 +27,17 @@ void PopupHandler::ShowPopupType(PopupType type, Action showCB, Action closedCB)
   }
   if (!hashSetPopups.insert(type).second) return;
   SetActiveObject(*objectFade, true);
-  requested.push_back({popup, std::move(showCB), std::move(closedCB)});
+  requested.push_back({popup, std::move(showCB), std::move(closedCB), std::nullopt});
   OpenRequested();
 }
 
 void PopupHandler::HidePopupType(PopupType type, Action hideCB) {
+  const auto waiting = std::ranges::find(
+      requested, type, [](const Request& request) { return request.popup->PopupType(); });
+  if (waiting != requested.end()) {
+    waiting->hideCB = std::move(hideCB);
+    return;
+  }
   if (const auto popup = GetPopupWithType(type); popup && popup->IsHiding()) return;
   if (stackPopups.empty()) {
     if (IsAnyHiding()) return;
@@ -82,8 +88,17 @@ void PopupHandler::OpenRequested() {
     const Request request = requested.front();
     requested.pop_front();
     stackPopups.push_back(request.popup);
-    request.popup->OnShow(request.showCB, request.closedCB);
+    request.popup->OnShow(request.hideCB ? CloseWhenShown(request) : request.showCB,
+                          request.closedCB);
   }
+}
+
+Action PopupHandler::CloseWhenShown(const Request& request) {
+  return {this, [this, type = request.popup->PopupType(), showCB = request.showCB,
+                 hideCB = *request.hideCB] {
+            RunGuarded(showCB);
+            HidePopupType(type, hideCB);
+          }};
 }
 
 bool PopupHandler::IsAnyHiding() const {

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -17,7 +18,8 @@ class PopupHandler : public Component {
   virtual void Initialize();
   /// Does nothing for a type that is open. It waits for any popup that is still hiding.
   virtual void ShowPopupType(PopupType type, Action showCB = {}, Action closedCB = {});
-  /// Only the top popup can be closed, and only once.
+  /// Only the top popup can be closed, and only once. One that still waits to show is closed once
+  /// it has shown.
   virtual void HidePopupType(PopupType type, Action hideCB = {});
 
   /// Empty for a type that is not registered. Throws when the popup is no `T`.
@@ -43,9 +45,13 @@ class PopupHandler : public Component {
     Ref<PopupBase> popup;
     Action showCB;
     Action closedCB;
+    /// Set by a close asked for before the popup showed.
+    std::optional<Action> hideCB;
   };
 
   void OpenRequested();
+  /// The show callback of a request, followed by the close asked for meanwhile.
+  Action CloseWhenShown(const Request& request);
   bool IsAnyHiding() const;
 
   std::map<PopupType, Ref<PopupBase>> dictPopup;
