@@ -209,6 +209,18 @@ TEST_F(CustomersTest, AnOrderFailsWhenItsBarIsEmptyAndAPauseStopsBoth) {
   EXPECT_EQ(CustomerController::TotalCustomer(), 0);
 }
 
+TEST_F(CustomersTest, ABarWithoutPicturesStillDrainsAndFails) {
+  OpenWithSimpleOrders(1);
+  OrderWaitTimeView& bar = OrderBoard().orderDishView.waitTimeView;
+  bar.LevelTimeBarImages.clear();
+  const Sprite picture = bar.TimeBar->sprite;
+  Wait(kTimePerDish / 2);
+  EXPECT_NEAR(WaitBar(), 0.5f, 0.01f);
+  EXPECT_EQ(bar.TimeBar->sprite, picture);
+  ASSERT_TRUE(WaitUntil([] { return CheckMarks().empty(); }));
+  EXPECT_THAT(device.sound.TakePlayed(), Contains("fail_order").Times(1));
+}
+
 TEST_F(CustomersTest, ThereIsNoPauseBetweenOrders) {
   OpenWithSimpleOrders(1);
   ASSERT_TRUE(HandOver({{kA, 1}}));

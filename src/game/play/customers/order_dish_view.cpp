@@ -46,6 +46,7 @@ void OrderWaitTimeView::ShowTimeLeft(float timeLeft) {
   TimeBar->fillAmount = WaitTime > 0 ? TimeTick / WaitTime : 0;
 
   const std::size_t levels = LevelTimeBarImages.size();
+  if (levels == 0) return;  // The bar keeps the picture it was built with.
   const auto level = static_cast<std::size_t>(TimeBar->fillAmount * static_cast<float>(levels));
   TimeBar->sprite = LevelTimeBarImages.at(std::min(level, levels - 1));
 }

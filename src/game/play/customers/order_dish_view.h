@@ -42,7 +42,8 @@ struct OrderWaitTimeView {
   void Reset();
 
   Ref<Image> TimeBar;
-  /// The bar's picture for each equal share of the time, the last share first.
+  /// The bar's picture for each equal share of the time, the last share first. Without any, the
+  /// bar keeps its own.
   std::vector<Sprite> LevelTimeBarImages;
   float WaitTime = 0;
   float TimeTick = 0;
