@@ -1,6 +1,9 @@
 #include <string>
 #include <vector>
 
+#include <boost/json/serialize.hpp>
+
+#include "engine/core/json_reader.h"
 #include "engine/core/random.h"
 #include "game/guide/tutorial_manager.h"
 #include "game/play/customers/customer_controller.h"
@@ -176,6 +179,23 @@ TEST_F(TutorialTest, LeavingTheLosePopupBeforeTheHandLeavesTheTourAlone) {
   Wait(2.5f);
   EXPECT_TRUE(IsAt(3, 1) && ShowsStory() && !ShowsHand());
   TakeTheTour();
+}
+
+TEST_F(TutorialTest, AHomeScreenWithoutATourTakesTheFirstTouch) {
+  constexpr std::string_view kPath = "settings/tutorials.json";
+  boost::json::value settings = ParseJson(device.content.Read(kPath).value());
+  settings.at("Tutorials").as_array().pop_back();
+  device.content.files[std::string(kPath)] = boost::json::serialize(settings);
+  StartGame();
+  ASSERT_NO_FATAL_FAILURE(ReachTheFirstGame());
+  LoseGame();
+  WaitForHand(2, 1);
+  TapAt(kAnywhere);
+  ASSERT_TRUE(WaitForButton("ButtonPlay"));
+  EXPECT_FALSE(ShowsHand() || ShowsStory());
+
+  Tap("ButtonPlay");
+  EXPECT_TRUE(WaitForScene(GameSceneType::GameScene));
 }
 
 TEST_F(TutorialTest, APlayerWhoStopsForMinutesAtEachStepGetsThrough) {

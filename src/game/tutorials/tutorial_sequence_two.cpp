@@ -46,6 +46,8 @@ Task<> TutorialSequenceTwo::PointHome() {
   co_await Until([this] { return HasLeftTheGame(); });
   manager->DespawnHand();
   manager->DisableStoryContentBox();
+  // The layer went up with the hand, and would keep every touch from a home screen without a tour.
+  TutorialManager::SetActiveFading(false, 0);
 }
 
 Task<> TutorialSequenceTwo::PressHome() {
