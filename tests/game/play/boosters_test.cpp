@@ -146,8 +146,18 @@ TEST_F(BoostersTest, GodSliceBlocksClearedInOneStepGiveOneCut) {
   SetBoard({"cccc....", "dddd...b", "a/aa/e.e"});
   PlayMove(*this, {{7, 1}, 6});
   EXPECT_EQ(CutsBeforeTurn(), 1);
-  EXPECT_GE(Score(), 8 + 2);
+  EXPECT_EQ(Score(), 8 + 2);
   EXPECT_EQ(Stock(GodSlice), kStock);
+}
+
+TEST_F(BoostersTest, ACutInsideAComboScoresAtTheCountOfItsRow) {
+  // The drop fills the second and third rows; their fall fills the bottom one, with the GodSlice
+  // block, and leaves one block on the cut column.
+  SetBoard({"....e...", "..../BBB", "ddddD.c.", "bbbBB.ee", "aaaa.ccc"});
+  PlayMove(*this, {{6, 2}, 5});
+  EXPECT_EQ(CutsBeforeTurn(), 1);
+  EXPECT_EQ(Score(), 8 * 1 + 8 * 2 + 8 * 3 + 1 * 3);
+  EXPECT_EQ(Gauge().Score(), 8 + 8 + 8 + 1);
 }
 
 TEST_F(BoostersTest, AGodSliceBlockClearedWhileTheBladeIsStillOutGetsItsCut) {
