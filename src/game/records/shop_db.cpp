@@ -28,6 +28,8 @@ void PurchaseDailyPack::Reset() {
   Day = today;
 }
 
+int PurchaseDailyPack::AmountToday() const { return Day == UtcToday().day ? Amount : 0; }
+
 void PurchaseDailyPack::AddPurchase() { AddSaturating(Amount); }
 
 bool PurchaseDailyPack::CanPurchase() {
@@ -45,11 +47,13 @@ bool ShopDB::IsProductPurchased(std::string_view productId, int limit) const {
 }
 
 bool ShopDB::IsDailyProductPurchased(std::string_view productId) const {
-  return HasBought(ListDailyPack, productId, 1);
+  return GetDailyProductPurchasedAmount(productId) > 0;
 }
 
 int ShopDB::GetDailyProductPurchasedAmount(std::string_view productId) const {
-  return AmountUnder(ListDailyPack, &PurchaseDailyPack::packageID, productId);
+  const PurchaseDailyPack* pack =
+      FindFirst(ListDailyPack, &PurchaseDailyPack::packageID, productId);
+  return pack ? pack->AmountToday() : 0;
 }
 
 void ShopDB::SetPurchaseOnlyOneProduct(std::string_view productId) {
@@ -70,6 +74,7 @@ void ShopDB::SetPurchaseUserRole(UserRoleStatus role) {
 
 void ShopDB::SetPurchaseDailyItem(std::string_view productId) {
   if (auto* pack = FindFirst(ListDailyPack, &PurchaseDailyPack::packageID, productId)) {
+    pack->Reset();
     pack->AddPurchase();
   } else {
     ListDailyPack.emplace_back(productId);

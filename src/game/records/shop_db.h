@@ -31,6 +31,8 @@ struct PurchaseDailyPack {
 
   /// Starts from 0 on another day.
   void Reset();
+  /// What `Amount` counts of today: nothing when it counts another day.
+  int AmountToday() const;
   void AddPurchase();
   /// Counts a purchase if `MaxPurchase` allows one more.
   bool CanPurchase();
@@ -53,6 +55,7 @@ struct ShopDB {
   bool IsProductPurchased(std::string_view productId) const;
   /// Whether a counted product has been bought `limit` times.
   bool IsProductPurchased(std::string_view productId, int limit) const;
+  // Of today alone: a count of another day is none, also while the game runs over midnight.
   bool IsDailyProductPurchased(std::string_view productId) const;
   int GetDailyProductPurchasedAmount(std::string_view productId) const;
 
@@ -64,7 +67,9 @@ struct ShopDB {
   void SetPurchaseUserRole(UserRoleStatus role);
 
   // These do not.
+  /// Counts for today; a count of another day starts again from 0.
   void SetPurchaseDailyItem(std::string_view productId);
+  /// Sets the stored counts of other days to 0.
   void ResetDailyData();
 
   void Save() const;

@@ -6,6 +6,7 @@
 
 #include "game/audio/audio_controller.h"
 #include "game/common/pools/pool_manager.h"
+#include "game/common/utc_midnight.h"
 #include "game/common/utility_manager.h"
 #include "game/content/shop/iap_manager.h"
 #include "game/home/shop/product_sale.h"
@@ -62,11 +63,13 @@ void ShopPopup::HandleBeforeShow() {
   HighlightTab(0);
   DeSpawn();
   packageSpawning = Launch(InitializePackages());
+  midnightRefresh = Launch(RefreshEachMidnight());
 }
 
 void ShopPopup::HandleAfterHide() {
   PopupBase::HandleAfterHide();
   RemoveListeners();
+  midnightRefresh.Stop();
   DeSpawn();
 }
 
@@ -119,6 +122,13 @@ Task<> ShopPopup::InitializeProducts(ProductList products) {
     ListProductItem.emplace_back(SpawnRow(ShopItemPrefab, *ProductItemParent, product));
   }
   CheckPurchasedProducts();
+}
+
+Task<> ShopPopup::RefreshEachMidnight() {
+  for (;;) {
+    co_await UtcMidnight();
+    if (!ListShopItem.empty()) CheckPurchasedProducts();
+  }
 }
 
 void ShopPopup::DeSpawnProducts() {

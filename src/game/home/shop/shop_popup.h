@@ -66,6 +66,8 @@ class ShopPopup : public PopupBase {
 
   Task<> InitializePackages();
   Task<> InitializeProducts(ProductList products);
+  /// The daily limits start again at midnight, also for the rows on show.
+  Task<> RefreshEachMidnight();
   template <class Row>
   Row& SpawnRow(const TemplateOf<Row>& prefab, Node& parent, std::shared_ptr<IProduct> product);
   void DeSpawnProducts();
@@ -79,6 +81,7 @@ class ShopPopup : public PopupBase {
   std::vector<Ref<ShopItem>> ListShopItem;
   TaskHandle packageSpawning;
   TaskHandle productSpawning;
+  TaskHandle midnightRefresh;
 };
 
 }  // namespace sous

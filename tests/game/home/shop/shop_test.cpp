@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "game/common/calendar.h"
 #include "game/common/event_dispatcher.h"
 #include "game/content/shop/iap_manager.h"
 #include "game/content/so_container.h"
@@ -269,6 +270,50 @@ TEST_F(ShopTest, LimitsHoldThroughARestartAndDailyOnesEndWithTheDay) {
   for (const auto& product : products) {
     ASSERT_EQ(static_cast<bool>(Browse(product.id)), product.daily) << product.id;
     if (product.daily) EXPECT_FALSE(Buy(product.id).empty()) << product.id;
+  }
+}
+
+TEST_F(ShopTest, MidnightWhileTheGameRunsStartsTheDailyLimitsAgainOnceForTheNewDay) {
+  const struct {
+    const char* id;
+    int limit;
+    int afterMidnight;
+  } products[] = {{"gold_daily_gift", 1, 0}, {"gold_video", 3, 2}, {"mystery_box", 3, 2}};
+  const auto expectLabel = [this](const auto& product, int bought) {
+    ASSERT_TRUE(Browse(product.id)) << product.id;
+    EXPECT_THAT(TextsOn(RowOf(product.id)),
+                Contains(fmt::format("Daily {}/{}", bought, product.limit)))
+        << product.id;
+  };
+
+  device.clock.SetUtc(ParseIsoText("2027-03-01T23:58:00Z").value());
+  StartInShop(1'000, 1'000);
+  for (const auto& product : products) {
+    ASSERT_TRUE(Browse(product.id)) << product.id;
+    EXPECT_FALSE(Buy(product.id).empty()) << product.id;
+  }
+  // The shop stays open over midnight.
+  ASSERT_TRUE(Browse("gold_daily_gift"));
+  device.clock.SetUtc(ParseIsoText("2027-03-01T23:59:59Z").value());
+  EXPECT_THAT(TextsOn(RowOf("gold_daily_gift")), Contains("Daily 1/1"));
+  Wait(2);
+  EXPECT_THAT(TextsOn(RowOf("gold_daily_gift")), Contains("Daily 0/1")) << "the row on show";
+  for (const auto& product : products) {
+    expectLabel(product, 0);
+    for (int i = 0; i < product.afterMidnight; ++i) EXPECT_FALSE(Buy(product.id).empty());
+    expectLabel(product, product.afterMidnight);
+  }
+
+  // Later that morning the count of the new day is still there, and it alone limits the sales.
+  device.clock.SetUtc(ParseIsoText("2027-03-02T08:00:00Z").value());
+  StartInShop();
+  for (const auto& product : products) {
+    expectLabel(product, product.afterMidnight);
+    for (int i = product.afterMidnight; i < product.limit; ++i) {
+      EXPECT_FALSE(Buy(product.id).empty()) << product.id;
+    }
+    expectLabel(product, product.limit);
+    EXPECT_THAT(Buy(product.id), IsEmpty()) << product.id;
   }
 }
 
