@@ -29,7 +29,8 @@ class QuestHandler : public SceneSingleton<QuestHandler> {
   /// Saves the player record.
   static void UpdateGameQuestData();
 
-  /// Both are none before the first start-up, and when the table could not be read.
+  /// Both are none before the first start-up, and when the table could not be read. The stored
+  /// state holds today's daily quests: asking for it chooses them when the day has changed.
   static std::shared_ptr<GameQuest> gameQuest();
   static GameQuestData* gameQuestData();
 

@@ -21,14 +21,14 @@ float Lifetime() {
 
 template <int DailyUserData::* Counter>
 float Today() {
-  return static_cast<float>(UserRecord().UserGameDB().dailyUserData.*Counter);
+  return static_cast<float>(UserRecord().UserGameDB().Today().*Counter);
 }
 
 /// A deed meets any target once it is done, and none before.
 template <bool DailyUserData::* Flag>
 float DoneToday() {
   constexpr float kBeyondAnyTarget = std::numeric_limits<float>::infinity();
-  return UserRecord().UserGameDB().dailyUserData.*Flag ? kBeyondAnyTarget : -kBeyondAnyTarget;
+  return UserRecord().UserGameDB().Today().*Flag ? kBeyondAnyTarget : -kBeyondAnyTarget;
 }
 
 float BestOfToday() { return static_cast<float>(ScoreHistoryHandler::GetToDayBestScore()); }

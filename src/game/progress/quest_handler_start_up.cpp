@@ -3,6 +3,7 @@
 
 #include "engine/core/log.h"
 #include "game/progress/quest_handler.h"
+#include "game/records/daily_stamp.h"
 #include "game/records/db_controller.h"
 
 namespace sous {
@@ -91,7 +92,13 @@ void QuestHandler::UpdateGameQuestData() { UserRecord().UpdateGameQuestData(); }
 std::shared_ptr<GameQuest> QuestHandler::gameQuest() { return Service().gameQuest; }
 
 GameQuestData* QuestHandler::gameQuestData() {
-  return Service().gameQuest && Service().recordsReached ? &UserRecord().GameQuestDB() : nullptr;
+  QuestService& service = Service();
+  if (!service.gameQuest || !service.recordsReached) return nullptr;
+  GameQuestData& stored = UserRecord().GameQuestDB();
+  // A home screen may stay open over midnight: whatever is asked or counted after it goes to the
+  // new day's quests, and yesterday's are offered no longer.
+  if (!IsStampedToday(stored.DailyTime)) service.gameQuest->ResetDailyQuest();
+  return &stored;
 }
 
 }  // namespace sous

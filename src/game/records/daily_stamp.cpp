@@ -4,11 +4,14 @@
 
 namespace sous {
 
-bool RenewDailyStamp(std::string& stamp) {
-  const DateTime now = UtcNow();
+bool IsStampedToday(std::string_view stamp) {
   const std::optional<DateTime> stamped = ParseIsoText(stamp);
-  if (stamped && DaysBetween(*stamped, now) == 0) return false;
-  stamp = ToIsoText(now);
+  return stamped && DaysBetween(*stamped, UtcNow()) == 0;
+}
+
+bool RenewDailyStamp(std::string& stamp) {
+  if (IsStampedToday(stamp)) return false;
+  stamp = ToIsoText(UtcNow());
   return true;
 }
 

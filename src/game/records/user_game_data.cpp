@@ -40,6 +40,11 @@ void DailyUserData::AddComboX(ComboXType kind) {
 
 UserGameData::UserGameData() : LoginTime(ToIsoText(UtcNow())), ReLoginTime(LoginTime) {}
 
+DailyUserData& UserGameData::Today() {
+  dailyUserData.CheckDailyReset();
+  return dailyUserData;
+}
+
 void UserGameData::CheckDailyReset() {
   dailyUserData.CheckDailyReset();
   ReLogin();
@@ -62,22 +67,22 @@ void UserGameData::ReLogin() {
 
 void UserGameData::AddTotalGame() {
   AddSaturating(TotalGame);
-  dailyUserData.AddTotalGame();
+  Today().AddTotalGame();
 }
 
 void UserGameData::AddWatchAd() {
   AddSaturating(TotalWatchAd);
-  dailyUserData.AddWatchAd();
+  Today().AddWatchAd();
 }
 
 void UserGameData::AddTotalCustomer() {
   AddSaturating(TotalCustomer);
-  dailyUserData.AddTotalCustomer();
+  Today().AddTotalCustomer();
 }
 
 void UserGameData::AddTotalSkillUsed() {
   AddSaturating(TotalSkillUsed);
-  dailyUserData.AddTotalSkillUsed();
+  Today().AddTotalSkillUsed();
 }
 
 void UserGameData::AddTotalSkinPurchased() { AddSaturating(TotalSkinPurchased); }
@@ -91,7 +96,7 @@ void UserGameData::AddTotalRecipeUnlocked() { AddSaturating(TotalRecipeUnlocked)
 void UserGameData::AddBoosterUsed(BoosterType type) {
   AddSaturating(TotalBoosterUsed);
   CountUnder(ListBoosterUsed, &BoosterUsed::boosterType, type);
-  dailyUserData.AddBoosterUsed(type);
+  Today().AddBoosterUsed(type);
 }
 
 void UserGameData::AddComboX(int count) {
@@ -101,7 +106,7 @@ void UserGameData::AddComboX(int count) {
 void UserGameData::AddComboX(ComboXType kind) {
   AddSaturating(TotalCombo);
   CountUnder(ListComboX, &ComboX::comboXType, kind);
-  dailyUserData.AddComboX(kind);
+  Today().AddComboX(kind);
 }
 
 int UserGameData::GetTotalComboX(ComboXType kind) const {
@@ -109,6 +114,7 @@ int UserGameData::GetTotalComboX(ComboXType kind) const {
 }
 
 int UserGameData::GetDailyTotalComboX(ComboXType kind) const {
+  if (!IsStampedToday(dailyUserData.DailyTime)) return 0;
   return AmountUnder(dailyUserData.ListComboX, &ComboX::comboXType, kind);
 }
 

@@ -76,10 +76,14 @@ struct UserGameData {
   int TotalQuestCompleted = 0;
   std::deque<ComboX> ListComboX;
   std::deque<BoosterUsed> ListBoosterUsed;
+  /// Read and fed through `Today`.
   DailyUserData dailyUserData;
 
   UserGameData();
 
+  /// Today's counters. The day may have changed while the game ran: those of another one start
+  /// afresh first, whoever comes to them.
+  DailyUserData& Today();
   /// Rolls today's counters over, then runs `ReLogin`.
   void CheckDailyReset();
   /// Carries the login streak on, or breaks it.
@@ -93,8 +97,8 @@ struct UserGameData {
   void AddTotalCharacterUnlocked();
   void AddTotalQuestCompleted();
   void AddTotalRecipeUnlocked();
-  void AddTotalExchangeCurrency() { dailyUserData.AddTotalExchangeCurrency(); }
-  void SwitchRecipe() { dailyUserData.SwitchRecipe(); }
+  void AddTotalExchangeCurrency() { Today().AddTotalExchangeCurrency(); }
+  void SwitchRecipe() { Today().SwitchRecipe(); }
   void AddBoosterUsed(BoosterType type);
   /// `count` is the multiplier on the combo banner: 2 is counted under X2.
   void AddComboX(int count);

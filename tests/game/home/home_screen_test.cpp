@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "game/common/calendar.h"
 #include "game/guide/tutorial_manager.h"
+#include "game/progress/quest_handler.h"
 #include "game/records/db_controller.h"
 
 namespace sous {
@@ -55,6 +57,23 @@ TEST_F(HomeScreenTest, PlayCountsOneGameAndLoadsItWithoutTheCover) {
   EXPECT_EQ(World::Current().ActiveSceneName(), "GameScene");
   EXPECT_EQ(UserRecord().UserGameDB().TotalGame, 1);
   EXPECT_THAT(device.analytics.Take(), Contains(Pair("LevelPlay", "Play")).Times(1));
+}
+
+TEST_F(HomeScreenTest, AGameStartedJustAfterMidnightCountsForTheNewDayAndStaysCounted) {
+  device.clock.SetUtc(ParseIsoText("2027-03-01T23:59:00Z").value());
+  StartAtHome();
+  ASSERT_TRUE(WaitUntil(QuestHandler::IsReady));
+  device.clock.SetUtc(ParseIsoText("2027-03-02T00:01:00Z").value());
+  VisitTheKitchen();
+  ASSERT_TRUE(WaitUntil(QuestHandler::IsReady));
+
+  const UserDB saved = DBController::LoadDataByKey<UserDB>(DBKey::USER_DB).value();
+  const DailyUserData& today = saved.userGameData.dailyUserData;
+  EXPECT_EQ(today.TotalGame, 1);
+  EXPECT_EQ(DateOf(ParseIsoText(today.DailyTime).value()).day, 2);
+  EXPECT_TRUE(saved.gameQuestData.GetQuestData(*QuestHandler::gameQuest()->ListDailyQuest.front())
+                  ->IsUnlocked)
+      << "the day's first game";
 }
 
 TEST_F(HomeScreenTest, TheTourStartsWhenItIsNextUnlessTutorialsAreSkipped) {

@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "game/common/calendar.h"
 #include "game/common/event_dispatcher.h"
 #include "game/progress/db_mapping_main.h"
 #include "game/progress/progress_test.h"
@@ -131,6 +132,29 @@ TEST_F(QuestTest, PlayPressedAtAnyMomentOfANewDaysStartUpCountsForThatDay) {
   }
 }
 
+TEST_F(QuestTest, AHomeScreenLeftOpenOverMidnightOffersAndKeepsOnlyTheNewDaysQuests) {
+  UseTable("play,,DailyQuest,FixedQuest,TotalGame,Total,1,1,30 silver\n");
+  device.clock.SetUtc(ParseIsoText("2027-03-01T23:59:00Z").value());
+  SettleAtHome();
+  QuestHandler::AddTotalGame();
+  EXPECT_TRUE(QuestHandler::IsQuestUnlocked(*Quest("play")));
+
+  device.clock.SetUtc(ParseIsoText("2027-03-02T00:01:00Z").value());
+  EXPECT_FALSE(QuestHandler::HasQuestUnlocked()) << "yesterday's game does not count today";
+  EXPECT_FALSE(QuestHandler::ClaimQuest(*Quest("play")));
+  EXPECT_THAT(Listed(kDaily), ElementsAre("play"));
+  QuestHandler::AddTotalGame();
+  EXPECT_TRUE(QuestHandler::IsQuestUnlocked(*Quest("play")));
+
+  ReloadScene();
+  SettleAtHome();
+  const UserDB saved = Saved();
+  EXPECT_EQ(saved.userGameData.dailyUserData.TotalGame, 1);
+  EXPECT_THAT(Claimable(saved), ElementsAre("play"));
+  EXPECT_TRUE(QuestHandler::ClaimQuest(*Quest("play")));
+  EXPECT_EQ(UserRecord().silveCoin, 30);
+}
+
 TEST_F(QuestTest, TheStartUpOutlivesItsSceneAndALaterOneTakesItsPlace) {
   UseTable("play,,DailyQuest,FixedQuest,TotalGame,Total,1,1,\n");
   ArriveHome();
@@ -160,7 +184,7 @@ TEST_F(QuestTest, EachDateHasTheFixedQuestsAndTwoRandomOnesAndKeepsThem) {
     PassDays(days);
     ArriveHome();
     Wait(1.5f);
-    Listed(kDaily);  // A popup that is opened early sees the old day's list.
+    Listed(kDaily);  // A popup that is opened before the start-up is over.
     ASSERT_TRUE(WaitUntil(QuestHandler::IsReady));
     const Ids today = Listed(kDaily);
     EXPECT_THAT(today, ElementsAre("fixed", AnyOf("a", "b"), AnyOf("b", "c")));
