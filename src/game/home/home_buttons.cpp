@@ -6,6 +6,7 @@
 #include "engine/tween/tweens.h"
 #include "game/analytics/analytic_manager.h"
 #include "game/common/game_scenes.h"
+#include "game/common/utc_midnight.h"
 #include "game/progress/quest_handler.h"
 #include "game/records/db_controller.h"
 #include "game/ui/popups/popup_registries.h"
@@ -71,6 +72,11 @@ Task<> ButtonQuest::CheckNoticeWhenQuestsAreReady() {
   co_await NextFrame();
   co_await Until(QuestHandler::IsReady);
   OnCheckingNotice();
+  for (;;) {
+    // Yesterday's daily quests can be claimed no longer.
+    co_await UtcMidnight();
+    OnCheckingNotice();
+  }
 }
 
 void ButtonCharacterSkin::OnEnable() {

@@ -38,6 +38,7 @@ class ButtonQuest : public ButtonAction {
   void OnDisable() override;
   bool ValidConditionNotice() const override;
   void OnClickedButton() override;
+  /// Once the quests are ready, and again at each midnight.
   Task<> CheckNoticeWhenQuestsAreReady();
 
   EventCallback claimListener{this, [this](const std::any&) { OnCheckingNotice(); }};

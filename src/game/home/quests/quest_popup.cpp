@@ -4,6 +4,7 @@
 
 #include "game/audio/audio_controller.h"
 #include "game/common/pools/pool_manager.h"
+#include "game/common/utc_midnight.h"
 #include "game/progress/quest_handler.h"
 
 namespace sous {
@@ -12,9 +13,11 @@ void QuestPopup::HandleBeforeShow() {
   // Or a player who is quick would be shown no quests, or yesterday's.
   QuestHandler::FinishStartUp();
   AddEventListeners();
+  midnightRefresh = Launch(RefreshEachMidnight());
 }
 
 void QuestPopup::HandleAfterHide() {
+  midnightRefresh.Stop();
   RegisterEventButton(CloseButton);
   for (const auto& button : QuestTabButton) RegisterEventButton(button);
   DeSpawn();
@@ -57,6 +60,13 @@ Task<> QuestPopup::SpawnRows() {
   }
   co_await EndOfFrame();
   CheckCompletedQuest();
+}
+
+Task<> QuestPopup::RefreshEachMidnight() {
+  for (;;) {
+    co_await UtcMidnight();
+    Initialize();
+  }
 }
 
 void QuestPopup::CheckAchievement() const {

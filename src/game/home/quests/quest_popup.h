@@ -40,6 +40,8 @@ class QuestPopup : public PopupBase {
   /// Builds the rows of the current tab anew.
   void Initialize();
   Task<> SpawnRows();
+  /// Yesterday's daily quests go at midnight, also from a popup that is open.
+  Task<> RefreshEachMidnight();
   void CheckAchievement() const;
   void CheckCompletedQuest() const;
   /// Also drops the rows that are still to come.
@@ -49,6 +51,7 @@ class QuestPopup : public PopupBase {
   QuestType CurrentQuestType = QuestType::DailyQuest;
   std::vector<Ref<QuestItem>> ListQuest;
   TaskHandle spawning;
+  TaskHandle midnightRefresh;
 };
 
 }  // namespace sous

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "game/common/calendar.h"
 #include "game/content/so_container.h"
 #include "game/home/home_buttons.h"
 #include "game/home/home_screen_test.h"
@@ -97,6 +98,20 @@ TEST_F(QuestPopupTest, ANewDayTakesYesterdaysUnclaimedQuestsAwayEvenFromAQuickPl
   World::Current().RequestScene("HomeScene");
   Wait(0.5f);
   Open("ButtonQuest", kQuests);
+  EXPECT_THAT(Rows(), ElementsAre("Go Combo x10 x0", "Go Play x20 x1", "Go Video x3"));
+  EXPECT_FALSE(HomeShowsMarker());
+}
+
+TEST_F(QuestPopupTest, APopupLeftOpenOverMidnightShowsTheNewDaysQuests) {
+  device.clock.SetUtc(ParseIsoText("2027-03-01T23:58:00Z").value());
+  StartWithSmallTable();
+  ASSERT_TRUE(WaitUntil(QuestHandler::IsReady));
+  QuestHandler::AddTotalWatchRewardAd();
+  Open("ButtonQuest", kQuests);
+  EXPECT_EQ(Rows().at(0), "Claim Video x3");
+
+  device.clock.SetUtc(ParseIsoText("2027-03-01T23:59:59Z").value());
+  Wait(2);
   EXPECT_THAT(Rows(), ElementsAre("Go Combo x10 x0", "Go Play x20 x1", "Go Video x3"));
   EXPECT_FALSE(HomeShowsMarker());
 }
