@@ -1,11 +1,13 @@
 #include "platform/curl_http.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <utility>
 
 #include <boost/algorithm/string/predicate.hpp>
 #include <curl/curl.h>
+#include <fmt/core.h>
 
 #include "platform/owned.h"
 
@@ -25,6 +27,13 @@ const char* RedirectProtocols(std::string_view url) {
 
 bool IsSuccess(long status) { return status / 100 == 2; }
 
+/// Curl's own words, which are more telling than the name of its code.
+std::string Describe(CURLcode result, const char* details, bool tooLarge, long status) {
+  if (tooLarge) return fmt::format("the answer is larger than {} bytes", kLargestBody);
+  if (result != CURLE_OK) return *details ? details : curl_easy_strerror(result);
+  return fmt::format("the server answered with the status {}", status);
+}
+
 }  // namespace
 
 class CurlHttp::Session {
@@ -37,14 +46,13 @@ class CurlHttp::Session {
 
 class CurlHttp::Transfer final : public HttpRequest {
  public:
-  Transfer(std::shared_ptr<Session> owner, const std::string& url,
-           std::chrono::milliseconds timeout)
+  Transfer(std::shared_ptr<Session> owner, const std::string& url, const HttpOptions& options)
       : session(std::move(owner)) {
     const auto set = [this](CURLoption option, auto value) {
       return curl_easy_setopt(easy.get(), option, value) == CURLE_OK;
     };
     // To curl, a time-out of zero is none at all.
-    const long limit = std::max<long>(timeout.count(), 1);
+    const long limit = std::max<long>(options.timeout.count(), 1);
     const bool started = easy && set(CURLOPT_URL, url.c_str()) &&
                          set(CURLOPT_PROTOCOLS_STR, kProtocols) &&
                          set(CURLOPT_FOLLOWLOCATION, 1L) &&
@@ -53,15 +61,21 @@ class CurlHttp::Transfer final : public HttpRequest {
                          set(CURLOPT_NOSIGNAL, 1L) &&
                          // Giving up must not hold the frame until a slow name look-up has ended.
                          set(CURLOPT_QUICK_EXIT, 1L) && set(CURLOPT_WRITEFUNCTION, &Receive) &&
-                         set(CURLOPT_WRITEDATA, &body) && set(CURLOPT_PRIVATE, this) &&
+                         set(CURLOPT_WRITEDATA, this) && set(CURLOPT_PRIVATE, this) &&
+                         set(CURLOPT_ERRORBUFFER, details.data()) &&
+                         (options.caFile.empty() || set(CURLOPT_CAINFO, options.caFile.c_str())) &&
                          curl_multi_add_handle(session->Get(), easy.get()) == CURLM_OK;
-    done = !started;
+    if (!started) {
+      done = true;
+      error = "the transfer cannot start";
+    }
   }
   ~Transfer() override { curl_multi_remove_handle(session->Get(), easy.get()); }
 
   bool IsDone() const override { return done; }
   bool Succeeded() const override { return succeeded; }
   const std::string& Body() const override { return body; }
+  const std::string& Error() const override { return error; }
 
   static void Finish(CURL* handle, CURLcode result) {
     Transfer* transfer = nullptr;
@@ -70,28 +84,41 @@ class CurlHttp::Transfer final : public HttpRequest {
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     transfer->done = true;
     transfer->succeeded = result == CURLE_OK && IsSuccess(status);
+    if (!transfer->succeeded) {
+      long redirects = 0;
+      curl_easy_getinfo(handle, CURLINFO_REDIRECT_COUNT, &redirects);
+      transfer->error = Describe(result, transfer->details.data(), transfer->tooLarge, status);
+      if (result == CURLE_UNSUPPORTED_PROTOCOL && redirects > 0) {
+        transfer->error.insert(0, "a redirect to another scheme is refused: ");
+      }
+    }
   }
 
  private:
   static std::size_t Receive(char* bytes, std::size_t /*one*/, std::size_t count, void* target) {
-    auto& received = *static_cast<std::string*>(target);
-    if (received.size() + count > kLargestBody) return CURL_WRITEFUNC_ERROR;
-    received.append(bytes, count);
+    auto& transfer = *static_cast<Transfer*>(target);
+    if (transfer.body.size() + count > kLargestBody) {
+      transfer.tooLarge = true;
+      return CURL_WRITEFUNC_ERROR;
+    }
+    transfer.body.append(bytes, count);
     return count;
   }
 
   std::shared_ptr<Session> session;
   Owned<CURL, curl_easy_cleanup> easy{curl_easy_init()};
+  std::array<char, CURL_ERROR_SIZE> details{};
   std::string body;
+  std::string error;
   bool done = false;
   bool succeeded = false;
+  bool tooLarge = false;
 };
 
-std::unique_ptr<HttpRequest> CurlHttp::Get(const std::string& url,
-                                           std::chrono::milliseconds timeout) {
+std::unique_ptr<HttpRequest> CurlHttp::Get(const std::string& url, const HttpOptions& options) {
   [[maybe_unused]] static const CURLcode kStarted = curl_global_init(CURL_GLOBAL_DEFAULT);
   if (!session) session = std::make_shared<Session>();
-  return std::make_unique<Transfer>(session, url, timeout);
+  return std::make_unique<Transfer>(session, url, options);
 }
 
 void CurlHttp::Poll(float seconds) {

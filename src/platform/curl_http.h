@@ -16,8 +16,7 @@ class CurlHttp final : public Http, public Polled {
 
   explicit CurlHttp(Pace pace) : pace(pace) {}
 
-  std::unique_ptr<HttpRequest> Get(const std::string& url,
-                                   std::chrono::milliseconds timeout) override;
+  std::unique_ptr<HttpRequest> Get(const std::string& url, const HttpOptions& options) override;
   void Poll(float seconds) override;
 
  private:

@@ -4,9 +4,11 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <variant>
 
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
+#include <fmt/core.h>
 
 #include "engine/core/game_time.h"
 #include "engine/device/device.h"
@@ -17,10 +19,25 @@ namespace {
 
 using Values = std::map<std::string, std::string, std::less<>>;
 
-std::optional<Values> ParseValues(std::string_view body) {
+/// Enough for any address that a person would type, and for a line of the log.
+constexpr std::size_t kLongestAddress = 200;
+/// With the cause, which curl keeps within 256 characters.
+constexpr std::size_t kLongestLine = 500;
+constexpr std::string_view kCut = "...";
+
+/// The text on one line, cut to at most `most` characters.
+std::string OneLine(std::string_view text, std::size_t most) {
+  std::string line(text.substr(0, text.size() > most ? most - kCut.size() : most));
+  std::replace_if(line.begin(), line.end(), [](unsigned char c) { return c < ' '; }, ' ');
+  return text.size() > most ? line.append(kCut) : line;
+}
+
+/// Or what is wrong with it.
+std::variant<Values, std::string> ParseValues(std::string_view body) {
   boost::json::error_code error;
   const boost::json::value document = boost::json::parse(body, error);
-  if (error || !document.is_object()) return std::nullopt;
+  if (error) return "the answer is no JSON: " + error.message();
+  if (!document.is_object()) return std::string("the answer is no JSON object");
 
   Values values;
   for (const auto& [key, value] : document.get_object()) {
@@ -32,7 +49,7 @@ std::optional<Values> ParseValues(std::string_view body) {
 
 class HttpRemoteConfig : public RemoteConfig {
  public:
-  explicit HttpRemoteConfig(std::string url) : url(std::move(url)) {
+  explicit HttpRemoteConfig(RemoteConfigServer server) : server(std::move(server)) {
     WatchForChanges().Detach(*this);
   }
 
@@ -47,6 +64,7 @@ class HttpRemoteConfig : public RemoteConfig {
   }
 
   FetchStatus LastFetchStatus() const override { return status; }
+  const std::string& LastError() const override { return lastError; }
   void Activate() override { active = fetched; }
 
   std::vector<std::string> Keys() const override {
@@ -67,15 +85,25 @@ class HttpRemoteConfig : public RemoteConfig {
   static Moment Now() { return Moment(Time().elapsed); }
 
   Task<RemoteConfigError> Download() {
-    const auto request = CurrentDevice().http.Get(url, settings.fetchTimeout);
+    const auto request = CurrentDevice().http.Get(
+        server.url, {.timeout = settings.fetchTimeout, .caFile = server.caFile});
     co_await Until([&request] { return request->IsDone(); });
-    if (!request->Succeeded()) co_return RemoteConfigError::Unreachable;
+    if (!request->Succeeded()) co_return Fail(RemoteConfigError::Unreachable, request->Error());
 
-    std::optional<Values> values = ParseValues(request->Body());
-    if (!values) co_return RemoteConfigError::InvalidAnswer;
-    fetched = std::move(*values);
+    std::variant<Values, std::string> values = ParseValues(request->Body());
+    if (auto* wrong = std::get_if<std::string>(&values)) {
+      co_return Fail(RemoteConfigError::InvalidAnswer, *wrong);
+    }
+    fetched = std::move(std::get<Values>(values));
     fetchedAt = Now();
+    lastError.clear();
     co_return RemoteConfigError::None;
+  }
+
+  RemoteConfigError Fail(RemoteConfigError error, std::string_view cause) {
+    lastError =
+        OneLine(fmt::format("{}: {}", OneLine(server.url, kLongestAddress), cause), kLongestLine);
+    return error;
   }
 
   Task<> WatchForChanges() {
@@ -87,8 +115,9 @@ class HttpRemoteConfig : public RemoteConfig {
     }
   }
 
-  std::string url;
+  RemoteConfigServer server;
   RemoteConfigSettings settings;
+  std::string lastError;
   FetchStatus status = FetchStatus::Pending;
   std::optional<Moment> fetchedAt;
   Values fetched;
@@ -97,8 +126,8 @@ class HttpRemoteConfig : public RemoteConfig {
 
 }  // namespace
 
-std::unique_ptr<RemoteConfig> HttpRemoteConfigService::Open(std::string url) {
-  return std::make_unique<HttpRemoteConfig>(std::move(url));
+std::unique_ptr<RemoteConfig> HttpRemoteConfigService::Open(RemoteConfigServer server) {
+  return std::make_unique<HttpRemoteConfig>(std::move(server));
 }
 
 }  // namespace sous

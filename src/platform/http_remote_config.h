@@ -14,7 +14,7 @@ class HttpRemoteConfigService : public RemoteConfigService {
   /// The seconds of game time between two looks for changes, taken only while someone listens.
   static constexpr float kUpdateInterval = 60;
 
-  std::unique_ptr<RemoteConfig> Open(std::string url) override;
+  std::unique_ptr<RemoteConfig> Open(RemoteConfigServer server) override;
 };
 
 }  // namespace sous

@@ -1,16 +1,24 @@
+#include "sandbox/loopback_server.h"
 #include "support/app_test.h"
-#include "support/loopback_server.h"
 
 namespace sous {
 namespace {
 
 using namespace std::chrono_literals;
 
+using testing::HasSubstr;
+
 class HttpTransfers : public AppTest {
  protected:
   std::optional<std::string> Fetch(const std::string& url, std::chrono::milliseconds limit = 20s) {
-    const auto request = device.http.Get(url, limit);
+    return Fetch(url, {.timeout = limit});
+  }
+
+  /// Keeps what went wrong in `error`.
+  std::optional<std::string> Fetch(const std::string& url, const HttpOptions& options) {
+    const auto request = device.http.Get(url, options);
     EXPECT_TRUE(WaitUntil([&] { return request->IsDone(); })) << url;
+    error = request->Error();
     return request->Succeeded() ? std::optional(request->Body()) : std::nullopt;
   }
 
@@ -19,6 +27,7 @@ class HttpTransfers : public AppTest {
   }
 
   LoopbackServer server;
+  std::string error;
 };
 
 TEST_F(HttpTransfers, OnlyAWholeAnswerOfReasonableSizeSucceeds) {
@@ -42,18 +51,38 @@ TEST_F(HttpTransfers, RedirectsAreFollowedButNotInCirclesOrOutOfHttp) {
 
   RedirectTo("gopher" + other.Url().substr(std::string_view("http").size()));
   EXPECT_FALSE(Fetch(server.Url()));
-  const auto local = device.http.Get("file:///etc/passwd", 1s);
+  const auto local = device.http.Get("file:///etc/passwd", {.timeout = 1s});
   Frames();
   EXPECT_TRUE(local->IsDone());
   EXPECT_EQ(local->Body(), "");
   EXPECT_EQ(other.RequestCount(), 1);
 }
 
+TEST_F(HttpTransfers, OnlyATrustedCertificateIsHeardAndOnlyOverHttps) {
+  LoopbackServer secure(LoopbackServer::Scheme::Https);
+  LoopbackServer stranger(LoopbackServer::Scheme::Https);
+  const HttpOptions trusting{.timeout = 20s, .caFile = secure.CaFile()};
+  secure.Serve("soup");
+  EXPECT_EQ(Fetch(secure.Url(), trusting), "soup");
+  EXPECT_EQ(error, "");
+
+  for (const std::string& caFile : {std::string(), stranger.CaFile().string()}) {
+    EXPECT_FALSE(Fetch(secure.Url(), {.timeout = 20s, .caFile = caFile})) << caFile;
+    EXPECT_THAT(error, HasSubstr("certificate")) << caFile;
+  }
+
+  server.Serve("soup");
+  secure.ServeRaw(fmt::format("HTTP/1.1 302 Found\r\nLocation: {}\r\n\r\n", server.Url()));
+  EXPECT_FALSE(Fetch(secure.Url(), trusting));
+  EXPECT_THAT(error, HasSubstr("redirect to another scheme"));
+  EXPECT_EQ(server.RequestCount(), 0);
+}
+
 TEST_F(HttpTransfers, ASilentServerHoldsNothingUp) {
   EXPECT_FALSE(Fetch(server.Url(), 50ms));
   EXPECT_FALSE(Fetch(server.Url(), 0ms));
 
-  auto abandoned = device.http.Get(server.Url(), 20s);
+  auto abandoned = device.http.Get(server.Url(), {.timeout = 20s});
   Frames(3);
   EXPECT_FALSE(abandoned->IsDone());
   abandoned.reset();

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: pilot [--data DIR] [--seed N] [--size 540x960] [--utc 2027-03-01T10:00:00Z] "
-    "[--remote URL] [--assets DIR]";
+    "[--remote URL] [--remote-ca FILE] [--assets DIR]";
 constexpr int kLongestScreenSide = 8192;
 
 Vec2i ParseScreenSize(std::string_view text) {
@@ -42,6 +42,8 @@ PilotOptions ParsePilotOptions(std::span<const std::string_view> words) {
       options.device.utc = ParseTime(value);
     } else if (name == "--remote") {
       options.game.remoteConfigUrl = value;
+    } else if (name == "--remote-ca") {
+      options.game.remoteConfigCaFile = value;
     } else if (name == "--assets") {
       // The project's own `assets`, or a copy of it, borrows the build's pictures and fonts.
       (IsUnbuilt(value) ? options.device.contentFolder : options.device.assetFolder) = value;

@@ -14,6 +14,15 @@ class HttpRequest {
   /// Done, with a 2xx status and the whole body.
   virtual bool Succeeded() const = 0;
   virtual const std::string& Body() const = 0;
+  /// What went wrong, in one short line, once it is done and has not succeeded.
+  virtual const std::string& Error() const = 0;
+};
+
+struct HttpOptions {
+  std::chrono::milliseconds timeout;
+  /// A PEM file of the certificates to trust in place of the system's, as for a server whose
+  /// certificate is signed by its owner. Empty for the system's.
+  std::string caFile;
 };
 
 class Http {
@@ -21,8 +30,7 @@ class Http {
   virtual ~Http() = default;
   /// Never blocks. Only HTTP and HTTPS are spoken, certificates are checked, and an answer of
   /// unreasonable size fails.
-  virtual std::unique_ptr<HttpRequest> Get(const std::string& url,
-                                           std::chrono::milliseconds timeout) = 0;
+  virtual std::unique_ptr<HttpRequest> Get(const std::string& url, const HttpOptions& options) = 0;
 };
 
 }  // namespace sous

@@ -21,6 +21,13 @@ struct RemoteConfigSettings {
   std::chrono::milliseconds minimumFetchInterval{};
 };
 
+/// Where the values are.
+struct RemoteConfigServer {
+  std::string url;
+  /// As in `HttpOptions`.
+  std::string caFile;
+};
+
 /// The values that one server holds. What has been fetched is read only after `Activate`.
 class RemoteConfig : public Tracked {
  public:
@@ -28,6 +35,9 @@ class RemoteConfig : public Tracked {
   /// Asks the server, unless the fetched values are younger than `cacheAge`.
   virtual Task<> Fetch(std::chrono::milliseconds cacheAge) = 0;
   virtual FetchStatus LastFetchStatus() const = 0;
+  /// Why the last fetch or look for changes failed, in one line of bounded length that names the
+  /// address and the cause; empty when it succeeded.
+  virtual const std::string& LastError() const = 0;
   virtual void Activate() = 0;
 
   virtual std::vector<std::string> Keys() const = 0;
@@ -42,7 +52,7 @@ class RemoteConfigService {
  public:
   virtual ~RemoteConfigService() = default;
   /// The result belongs to the running app.
-  virtual std::unique_ptr<RemoteConfig> Open(std::string url) = 0;
+  virtual std::unique_ptr<RemoteConfig> Open(RemoteConfigServer server) = 0;
 };
 
 }  // namespace sous

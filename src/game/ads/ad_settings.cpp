@@ -30,8 +30,9 @@ struct AdSettings {
 
 struct LoaderSettings {
   std::string url;
+  std::string caFile;
   std::vector<FirebaseEventConfig::FirebaseConfig> firebaseConfigs;
-  BOOST_DESCRIBE_CLASS(LoaderSettings, (), (url, firebaseConfigs), (), ())
+  BOOST_DESCRIBE_CLASS(LoaderSettings, (), (url, caFile, firebaseConfigs), (), ())
 };
 
 }  // namespace
@@ -49,6 +50,7 @@ FirebaseEventConfig& AddRemoteConfigLoader(Node& parent) {
   auto settings = LoadJsonAsset<LoaderSettings>("settings/remote_config.json");
   auto& loader = parent.AddChild("FirebaseEventConfig").Add<FirebaseEventConfig>();
   loader.url = std::move(settings.url);
+  loader.caFile = std::move(settings.caFile);
   loader.firebaseConfigs = std::move(settings.firebaseConfigs);
   return loader;
 }

@@ -55,7 +55,7 @@ void FirebaseEventConfig::RemoveListener() {
 }
 
 RemoteConfig& FirebaseEventConfig::DefaultInstance() {
-  if (!defaultInstance) defaultInstance = CurrentDevice().remoteConfig.Open(url);
+  if (!defaultInstance) defaultInstance = CurrentDevice().remoteConfig.Open({url, caFile});
   return *defaultInstance;
 }
 
@@ -73,8 +73,8 @@ Task<> FirebaseEventConfig::FetchComplete() {
   remoteConfig = DefaultInstance();
   remoteConfig->SetSettings(kLaterFetches);
   if (const FetchStatus status = remoteConfig->LastFetchStatus(); status != FetchStatus::Success) {
-    LogError("{0} was unsuccessful\n{1}: {2}", "FetchComplete", "LastFetchStatus",
-             EnumName(status));
+    LogError("{0} was unsuccessful ({1}: {2}): {3}", "FetchComplete", "LastFetchStatus",
+             EnumName(status), remoteConfig->LastError());
     co_return;
   }
   co_await EndOfFrame();
@@ -84,7 +84,8 @@ Task<> FirebaseEventConfig::FetchComplete() {
 
 void FirebaseEventConfig::ConfigUpdateListenerEventHandler(RemoteConfigError error) {
   if (error != RemoteConfigError::None) {
-    LogInfo("Error occurred while listening: {0}", EnumName(error));
+    LogInfo("Error occurred while listening: {0}: {1}", EnumName(error),
+            DefaultInstance().LastError());
   } else if (remoteConfig) {
     remoteConfig->Activate();
     OnUpdateFirebaseConfig();

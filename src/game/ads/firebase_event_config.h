@@ -41,6 +41,8 @@ class FirebaseEventConfig : public Component {
   void RemoveListener();
 
   std::string url;
+  /// As in `HttpOptions`.
+  std::string caFile;
   /// Applied in this order.
   std::vector<FirebaseConfig> firebaseConfigs;
 

@@ -22,6 +22,7 @@ void AddStartUpSequencer(Node& scene, const GameOptions& options) {
   Node& node = scene.AddChild("PeristentMananger");
   FirebaseEventConfig& loader = AddRemoteConfigLoader(node);
   if (options.remoteConfigUrl) loader.url = *options.remoteConfigUrl;
+  if (options.remoteConfigCaFile) loader.caFile = *options.remoteConfigCaFile;
   node.Add<PeristentMananger>().firebaseEventConfig = loader;
 }
 

@@ -58,7 +58,7 @@ int TimeUtils::DaysToSeconds(int days) { return WholeSeconds(chrono::days(days))
 int TimeUtils::WeeksToSeconds(int weeks) { return WholeSeconds(chrono::weeks(weeks)); }
 
 Task<std::optional<std::string>> TimeUtils::GetOnlineTime(std::string address) {
-  const auto request = CurrentDevice().http.Get(address, kTimeServerTimeout);
+  const auto request = CurrentDevice().http.Get(address, {.timeout = kTimeServerTimeout});
   while (!request->IsDone()) co_await EndOfFrame();
   if (!request->Succeeded()) co_return std::nullopt;
   try {

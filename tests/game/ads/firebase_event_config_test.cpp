@@ -6,16 +6,23 @@
 #include "game/content/shop/iap_manager.h"
 #include "game/content/so_container.h"
 #include "game/records/db_controller.h"
-#include "support/loopback_server.h"
+#include "sandbox/loopback_server.h"
 
 namespace sous {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
-using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+using testing::StartsWith;
 
 constexpr float kUpdateInterval = HttpRemoteConfigService::kUpdateInterval;
+/// At least this much of an address shows in a line of the log, which is shorter than that.
+constexpr std::size_t kAddressShown = 150;
+constexpr std::size_t kLongestLine = 1000;
 
 class RemoteConfigTest : public AdsTest {
  public:
@@ -77,33 +84,63 @@ TEST_F(RemoteConfigTest, FollowsChangesButLeavesTheCountdownAloneWithoutOne) {
   server.Serve("<html>");
   device.log.Take();
   Wait(kUpdateInterval);
-  EXPECT_THAT(device.log.Take(), Contains("Error occurred while listening: InvalidAnswer"));
+  EXPECT_THAT(device.log.Take(),
+              Contains(AllOf(StartsWith("Error occurred while listening: InvalidAnswer: " +
+                                        server.Url() + ": the answer is no JSON"),
+                             Not(HasSubstr("\n")))));
   EXPECT_EQ(RemoteRecord().adBreakConfig.AdBreakTime, 150);
 }
 
-TEST_F(RemoteConfigTest, AServerThatSendsRubbishOrIsDownChangesNothing) {
+TEST_F(RemoteConfigTest, AServerThatSendsRubbishOrIsDownChangesNothingAndIsNamedOnOneLine) {
   const std::string good = R"({"BoosterLimitConfig": {"LimitBoosterUsed": 9}})";
   BootIntoGame();
   const std::string defaults = RemoteValues();
+  LoopbackServer secure(LoopbackServer::Scheme::Https);
+  const std::string trusted = secure.CaFile();
+  const std::string farAway = server.Url() + "?" + std::string(5'000, 'x');
 
-  const std::pair<const char*, std::function<void()>> troubles[] = {
-      {"empty", [&] { server.Serve(""); }},
-      {"no object", [&] { server.Serve("[1, 2]"); }},
-      {"cut short", [&] { server.Serve(good.substr(0, good.size() - 1)); }},
-      {"too deep", [&] { server.Serve(std::string(50'000, '[')); }},
-      {"too large", [&] { server.Serve(good + std::string(4'000'000, ' ')); }},
-      {"error status", [&] { server.Serve(good, 500); }},
-      {"down", [&] { server.Close(); }},
+  struct Trouble {
+    const char* name;
+    std::function<void()> cause;
+    std::string url;
+    std::string caFile;
+    const char* told;
   };
-  for (const auto& [name, cause] : troubles) {
-    SCOPED_TRACE(name);
-    cause();
-    BootWithServer();
+  const Trouble troubles[] = {
+      {"empty", [&] { server.Serve(""); }, server.Url(), "", "no JSON"},
+      {"no object", [&] { server.Serve("[1, 2]"); }, server.Url(), "", "no JSON object"},
+      {"cut short", [&] { server.Serve(good.substr(0, good.size() - 1)); }, server.Url(), "",
+       "no JSON"},
+      {"too deep", [&] { server.Serve(std::string(50'000, '[')); }, server.Url(), "", "no JSON"},
+      {"too large", [&] { server.Serve(good + std::string(4'000'000, ' ')); }, server.Url(), "",
+       "larger than"},
+      {"error status", [&] { server.Serve(good, 500); }, server.Url(), "", "500"},
+      {"a long address", [&] { server.Serve(good, 404); }, farAway, "", "404"},
+      {"untrusted", [&] { secure.Serve(good); }, secure.Url(), "", "certificate"},
+      {"sent to http",
+       [&] {
+         server.Serve(good);
+         secure.ServeRaw(fmt::format("HTTP/1.1 302 Found\r\nLocation: {}\r\n\r\n", server.Url()));
+       },
+       secure.Url(), trusted, "redirect to another scheme"},
+      {"down", [&] { server.Close(); }, server.Url(), "", "connect"},
+  };
+  for (const Trouble& trouble : troubles) {
+    SCOPED_TRACE(trouble.name);
+    trouble.cause();
+    BootIntoGame({.remoteConfigUrl = trouble.url, .remoteConfigCaFile = trouble.caFile});
     Wait(15);
     EXPECT_EQ(RemoteValues(), defaults);
-    EXPECT_THAT(TakeWarnings(),
-                ElementsAre("FetchComplete was unsuccessful\nLastFetchStatus: Failure"));
+    const auto warnings = TakeWarnings();
+    ASSERT_THAT(warnings, SizeIs(1));
+    EXPECT_THAT(warnings[0], AllOf(StartsWith("FetchComplete was unsuccessful (LastFetchStatus: "
+                                              "Failure): " +
+                                              trouble.url.substr(0, kAddressShown)),
+                                   HasSubstr(trouble.told), Not(HasSubstr("\n"))));
+    EXPECT_LT(warnings[0].size(), kLongestLine);
   }
+  // Not sent on from https.
+  EXPECT_EQ(server.RequestCount(), 7);
 }
 
 TEST_F(RemoteConfigTest, BadValuesAreSkippedOneByOne) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <filesystem>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -10,12 +12,17 @@ namespace sous {
 /// A real HTTP server on a free port of this machine, which gives every request the same answer.
 class LoopbackServer {
  public:
-  LoopbackServer();
+  enum class Scheme { Http, Https };
+
+  explicit LoopbackServer(Scheme scheme = Scheme::Http);
   LoopbackServer(const LoopbackServer&) = delete;
   LoopbackServer& operator=(const LoopbackServer&) = delete;
-  ~LoopbackServer() { Close(); }
+  ~LoopbackServer();
 
   const std::string& Url() const { return url; }
+  /// Over https, a file of the certificate that the server signs itself, for a client that is to
+  /// trust it. Its key is never written.
+  const std::filesystem::path& CaFile() const { return caFile; }
   int RequestCount() const { return requests; }
 
   void Serve(const std::string& body, int status = 200);
@@ -27,10 +34,14 @@ class LoopbackServer {
   void Close();
 
  private:
+  class Tls;
+
   void Run();
 
+  std::unique_ptr<Tls> tls;
   int listener;
   std::string url;
+  std::filesystem::path caFile;
   std::mutex mutex;
   std::string response;
   std::atomic<int> requests = 0;
