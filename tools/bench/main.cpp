@@ -13,7 +13,7 @@ namespace sous {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: bench [play] [draw] [start] [scenes] [memory] [save] [minimised]";
+    "usage: bench [play] [draw] [start] [scenes] [memory] [save] [minimised] [fetch]";
 
 struct Measure {
   std::string_view name;
@@ -28,6 +28,7 @@ constexpr auto kMeasures = std::to_array<Measure>({
     {"memory", MeasureMemory},
     {"save", MeasureSaving},
     {"minimised", MeasureMinimised},
+    {"fetch", MeasureFetching},
 });
 
 std::vector<Measure> Choose(const std::vector<std::string_view>& names) {

@@ -11,5 +11,6 @@ void MeasureSceneLoads();
 void MeasureMemory();
 void MeasureSaving();
 void MeasureMinimised();
+void MeasureFetching();
 
 }  // namespace sous

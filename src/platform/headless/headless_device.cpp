@@ -28,6 +28,7 @@ HeadlessDevice::HeadlessDevice(const HeadlessOptions& options)
       content(options.contentFolder.value_or(assets.Folder())),
       clock(options.utc),
       entropy(options.seed),
+      http(options.httpPace),
       ownedStore(OpenStore(options, log)) {}
 
 Device HeadlessDevice::Parts() {

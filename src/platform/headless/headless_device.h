@@ -26,6 +26,8 @@ struct HeadlessOptions {
   std::uint64_t seed = 1;
   Vec2i screenSize{540, 960};
   DateTime utc = std::chrono::sys_days(std::chrono::March / 1 / 2027) + std::chrono::hours(10);
+  /// A tool that times real frames takes `RealTime`.
+  CurlHttp::Pace httpPace = CurlHttp::Pace::VirtualTime;
 };
 
 /// A device without display, speaker or real time: the same seed and input give the same run.
@@ -44,7 +46,7 @@ class HeadlessDevice {
   ReplaceableContent content;
   VirtualClock clock;
   SeededEntropy entropy;
-  CurlHttp http{CurlHttp::Pace::VirtualTime};
+  CurlHttp http;
   RecordedAnalytics analytics;
   HouseAdvertising ads;
   HttpRemoteConfigService remoteConfig;
