@@ -1,3 +1,5 @@
+#include "platform/curl_http.h"
+
 #include "sandbox/loopback_server.h"
 #include "support/app_test.h"
 
@@ -88,6 +90,27 @@ TEST_F(HttpTransfers, ASilentServerHoldsNothingUp) {
   abandoned.reset();
   server.Serve("soup");
   EXPECT_EQ(Fetch(server.Url()), "soup");
+}
+
+TEST_F(HttpTransfers, ATransferGoesOnBetweenFramesAndIsHandedOverInOne) {
+  server.Serve("soup");
+  const auto request = device.http.Get(server.Url(), {.timeout = 20s});
+  ASSERT_TRUE(server.AwaitRequests(1));
+  EXPECT_FALSE(request->IsDone());
+  ASSERT_TRUE(WaitUntil([&] { return request->IsDone(); }));
+  EXPECT_EQ(request->Body(), "soup");
+}
+
+TEST_F(HttpTransfers, AClientThatIsGoneCancelsWhatRunsAndHandsNothingOver) {
+  server.Stall();
+  auto client = std::make_unique<CurlHttp>(CurlHttp::Pace::RealTime);
+  // Waiting for their end would hang.
+  const auto stalled = client->Get(server.Url(), {.timeout = 24h});
+  const auto unasked = client->Get(server.Url(), {.timeout = 24h});
+  ASSERT_TRUE(server.AwaitRequests(2));
+  client.reset();
+  EXPECT_FALSE(stalled->IsDone());
+  EXPECT_FALSE(unasked->IsDone());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -20,6 +21,8 @@
 namespace sous {
 
 using Session = Owned<SSL, SSL_free>;
+
+constexpr std::chrono::seconds kPatience{30};
 
 class LoopbackServer::Tls {
  public:
@@ -119,6 +122,11 @@ void LoopbackServer::ServeRaw(std::string bytes) {
   response = std::move(bytes);
 }
 
+bool LoopbackServer::AwaitRequests(int count) {
+  std::unique_lock lock(mutex);
+  return requested.wait_for(lock, kPatience, [&] { return requests >= count; });
+}
+
 void LoopbackServer::Stall() { ServeRaw({}); }
 
 void LoopbackServer::Close() {
@@ -138,8 +146,9 @@ void LoopbackServer::Run() {
     connection.ReadRequest();
     std::unique_lock lock(mutex);
     const std::string answer = response;
-    lock.unlock();
     ++requests;
+    requested.notify_all();
+    lock.unlock();
     if (answer.empty()) {
       stalled.push_back(std::move(connection));
       continue;

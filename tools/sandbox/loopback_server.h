@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -24,6 +25,9 @@ class LoopbackServer {
   /// trust it. Its key is never written.
   const std::filesystem::path& CaFile() const { return caFile; }
   int RequestCount() const { return requests; }
+  /// Until it has taken that many requests in all, for a client that runs on a thread of its own.
+  /// False when it has not within half a minute.
+  [[nodiscard]] bool AwaitRequests(int count);
 
   void Serve(const std::string& body, int status = 200);
   /// Answers with just these bytes, sound or not.
@@ -45,6 +49,7 @@ class LoopbackServer {
   std::mutex mutex;
   std::string response;
   std::atomic<int> requests = 0;
+  std::condition_variable requested;
   std::thread thread;
 };
 
