@@ -160,7 +160,7 @@ void CurlThread::AwaitTransfers(std::chrono::steady_clock::time_point deadline) 
   roundEnded.wait_until(lock, deadline, [&] { return !busy; });
 }
 
-void CurlThread::TakeIn(std::vector<std::variant<Job, std::uint64_t>> taken, Transfers& transfers) {
+void CurlThread::TakeIn(std::vector<Order> taken, Transfers& transfers) {
   for (auto& order : taken) {
     if (const auto* cancelled = std::get_if<std::uint64_t>(&order)) {
       transfers.running.erase(*cancelled);

@@ -49,16 +49,18 @@ class CurlThread {
     std::string url;
     HttpOptions options;
   };
+  /// A job to start, or the id of one to cancel.
+  using Order = std::variant<Job, std::uint64_t>;
   /// Made only on the thread.
   struct Transfers;
 
   void Run();
-  void TakeIn(std::vector<std::variant<Job, std::uint64_t>> orders, Transfers& transfers);
+  static void TakeIn(std::vector<Order> taken, Transfers& transfers);
 
   std::mutex mutex;
   std::condition_variable roundEnded;
-  /// Jobs to start, and the ids of those to cancel, in the order asked.
-  std::vector<std::variant<Job, std::uint64_t>> orders;
+  /// In the order given.
+  std::vector<Order> orders;
   std::vector<HttpAnswer> answers;
   /// Set once the thread has made it, so that it can be woken.
   CURLM* multi = nullptr;

@@ -11,6 +11,8 @@
 #include <fmt/core.h>
 #include <netinet/in.h>
 #include <openssl/ssl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -137,6 +139,12 @@ void LoopbackServer::Close() {
 }
 
 void LoopbackServer::Run() {
+  // A client may leave before the answer or the end of its TLS session, which OpenSSL writes to
+  // without MSG_NOSIGNAL.
+  sigset_t broken{};
+  sigemptyset(&broken);
+  sigaddset(&broken, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &broken, nullptr);
   std::vector<Connection> stalled;
   for (int socket = 0; (socket = accept(listener, nullptr, nullptr)) >= 0;) {
     Session session = tls ? tls->Accept(socket) : nullptr;
