@@ -128,7 +128,7 @@ CurlThread::CurlThread() : thread(&CurlThread::Run, this) {}
 CurlThread::~CurlThread() {
   std::unique_lock lock(mutex);
   stopping = true;
-  if (multi) curl_multi_wakeup(multi);
+  Wake();
   lock.unlock();
   thread.join();
 }
@@ -137,14 +137,22 @@ void CurlThread::Start(std::uint64_t id, const std::string& url, const HttpOptio
   const std::scoped_lock lock(mutex);
   orders.emplace_back(Job{id, url, options});
   ++given;
-  if (multi) curl_multi_wakeup(multi);
+  Wake();
 }
 
 void CurlThread::Cancel(std::uint64_t id) {
   const std::scoped_lock lock(mutex);
   orders.emplace_back(id);
   ++given;
-  if (multi) curl_multi_wakeup(multi);
+  Wake();
+}
+
+void CurlThread::Wake() {
+  if (multi) {
+    curl_multi_wakeup(multi);
+  } else {
+    ordered.notify_one();
+  }
 }
 
 std::vector<HttpAnswer> CurlThread::TakeAnswers() {
@@ -180,18 +188,20 @@ void CurlThread::Run() {
   // Starting the TLS library is slow, and curl must be started once before any use.
   [[maybe_unused]] static const CURLcode kStarted = curl_global_init(CURL_GLOBAL_DEFAULT);
   Transfers transfers{.multi = Owned<CURLM, curl_multi_cleanup>(curl_multi_init())};
+  CURLM* const handle = transfers.multi.get();
   std::unique_lock lock(mutex);
-  multi = transfers.multi.get();
+  multi = handle;
   while (!stopping) {
     const std::uint64_t taking = given;
     auto taken = std::exchange(orders, {});
     lock.unlock();
 
+    // Without a multi handle, each transfer fails as it starts.
     TakeIn(std::move(taken), transfers);
     int stillRunning = 0;
-    curl_multi_perform(multi, &stillRunning);
+    curl_multi_perform(handle, &stillRunning);
     int queued = 0;
-    while (const CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+    while (const CURLMsg* message = curl_multi_info_read(handle, &queued)) {
       if (message->msg != CURLMSG_DONE) continue;
       Transfer& transfer = Transfer::Of(message->easy_handle);
       transfers.answers.push_back(transfer.Finish(message->data.result));
@@ -205,8 +215,12 @@ void CurlThread::Run() {
     busy = !transfers.running.empty();
     roundEnded.notify_all();
     if (!orders.empty() || stopping) continue;
+    if (!handle) {
+      ordered.wait(lock, [this] { return !orders.empty() || stopping; });
+      continue;
+    }
     lock.unlock();
-    curl_multi_poll(multi, nullptr, 0, kIdleWaitMs, nullptr);
+    curl_multi_poll(handle, nullptr, 0, kIdleWaitMs, nullptr);
     lock.lock();
   }
   multi = nullptr;

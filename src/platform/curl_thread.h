@@ -55,14 +55,18 @@ class CurlThread {
   struct Transfers;
 
   void Run();
+  /// With the lock held.
+  void Wake();
   static void TakeIn(std::vector<Order> taken, Transfers& transfers);
 
   std::mutex mutex;
   std::condition_variable roundEnded;
+  /// Wakes a thread that has no multi handle to be woken through.
+  std::condition_variable ordered;
   /// In the order given.
   std::vector<Order> orders;
   std::vector<HttpAnswer> answers;
-  /// Set once the thread has made it, so that it can be woken.
+  /// Set once the thread has made it, so that it can be woken through it.
   CURLM* multi = nullptr;
   bool stopping = false;
   /// Orders given, and those that a finished round had taken in.
