@@ -171,10 +171,9 @@ TEST_F(BoardTest, AReviveClearsTwoRowsAndHandsTheBoardBack) {
   const int score = Score();
   const int cells = CellsOnBoard();
   GameplayController::Instance()->KeepPlayingGameAfterRevive();
-  WaitForScore();
   EXPECT_EQ(Score() - score, cells - CellsOnBoard());
-  EXPECT_FALSE(Board().BlockAt({0, 7}));
-  EXPECT_TRUE(Board().BlockAt({0, 6}));
+  EXPECT_TRUE(WaitUntil([] { return !Board().BlockAt({0, 7}) && Board().BlockAt({0, 6}); }))
+      << "the rows above have not come down";
   Settle();
   EXPECT_TRUE(GameplayController::IsUserTurn() && RunRecord().WasRevive());
 }
@@ -188,6 +187,30 @@ TEST_F(BoardTest, LeavingInMidReviveKeepsTheRoomThatItMade) {
   OpenGameScene();
   Settle();
   EXPECT_TRUE(GameplayController::IsUserTurn() && RunRecord().WasRevive());
+}
+
+TEST_F(BoardTest, AReviveCutShortLeavesItsRowsOrWhatTheyGave) {
+  const auto savedCells = [] {
+    int cells = 0;
+    for (const IngredientBoardDB& entry : RunRecord().BoardDatas()) cells += entry.size;
+    return cells;
+  };
+  // As its first row goes, between its rows, and before the pass after them hands over.
+  for (const int frames : {1, 12, 28}) {
+    SCOPED_TRACE(frames);
+    LoseGame();
+    const int score = Score();
+    const int cells = CellsOnBoard();
+    GameplayController::Instance()->KeepPlayingGameAfterRevive();
+    Frames(frames);
+    Restart();
+    ASSERT_TRUE(WaitForScene(GameSceneType::HomeScene));
+    EXPECT_EQ(Score() - score, cells - savedCells());
+
+    RunRecord().SetEndgame();
+    OpenGameScene();
+    Settle();
+  }
 }
 
 class BoardTargetingTest : public PowerTest {

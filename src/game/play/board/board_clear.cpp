@@ -39,20 +39,31 @@ Task<bool> BoardController::CheckingClear() {
   co_return true;
 }
 
-Task<> BoardController::ClearRow(int row) {
+Task<> BoardController::ClearRow(int row) { return ShowRowClear(TakeRow(row)); }
+
+BoardController::TakenRow BoardController::TakeRow(int row) {
+  TakenRow taken{.row = row, .blocks = BlocksInRow(row)};
+  for (const Ref<Ingredient>& block : taken.blocks) {
+    taken.points += block->Score();
+    HandleClearBlockType(*block);
+    DeleteIngredientInGridCell(*block, true);
+  }
+  taken.score = taken.points * ComboFactor();
+  AddScoreGame(taken.score);
+  return taken;
+}
+
+Task<> BoardController::ShowRowClear(TakenRow taken) {
   AudioController::PlaySFX(SFXAudioType::ClearRow);
-  const Vec2 position = GetCenterPositionOfRow(row);
+  const Vec2 position = GetCenterPositionOfRow(taken.row);
   GameplayEffectHandler::SpawnGameplayEffect(GameplayEffectType::ClearFullRowEffect, position,
                                              durationClear);
-
-  int rowScore = 0;
   std::vector<Task<>> clears;
-  for (const Ref<Ingredient>& block : BlocksInRow(row)) {
-    rowScore += block->Score();
-    HandleClearBlockType(*block);
-    clears.push_back(ClearIngredient(*block));
+  for (const Ref<Ingredient>& block : taken.blocks) {
+    clears.push_back(Disappear(*block, &Ingredient::PlayShakeAndDisappearAnim));
   }
-  co_await ScoreClears(std::move(clears), rowScore, position, 0);
+  co_await WhenAll(std::move(clears));
+  CreditClear(taken.points, taken.score, position);
   co_await NextFrame();
 }
 
@@ -78,11 +89,15 @@ void BoardController::AddIngredientToCook(IngredientType type) {
 void BoardController::AddScoreGame(int score) { AddSaturating(tempScoreAdd, score); }
 
 Task<> BoardController::FinalPushData() {
+  HandOver();
+  co_await NextFrame();
+}
+
+void BoardController::HandOver() {
   SendScoreUpdateBoardScore();
   SendReserveDishUpdateOrder();
   // In the same frame as the score, so that rows which have scored never come back in a save.
   SaveBoardGame();
-  co_await NextFrame();
 }
 
 void BoardController::SendScoreUpdateBoardScore() {
@@ -110,6 +125,10 @@ void BoardController::OweCut(int column) {
 
 Task<> BoardController::RemoveBlock(Ingredient& block, Disappearance disappearance) {
   DeleteIngredientInGridCell(block, true);
+  return Disappear(block, disappearance);
+}
+
+Task<> BoardController::Disappear(Ingredient& block, Disappearance disappearance) {
   co_await (block.*disappearance)(kBlockEffectTime);
   PoolManager::DeSpawn(PoolType::Ingredient, block);
 }
@@ -120,6 +139,10 @@ Task<> BoardController::ScoreClears(std::vector<Task<>> clears, int points, Vec2
   AddScoreGame(score);
   co_await WhenAll(std::move(clears));
   if (pause > 0) co_await Seconds(pause);
+  CreditClear(points, score, position);
+}
+
+void BoardController::CreditClear(int points, int score, Vec2 position) {
   ChefCharacterHandler::Instance()->AddPowerScore(points);
   if (score > 0) {
     ScoreFly& label = CreateScoreFly(position);

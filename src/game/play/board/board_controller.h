@@ -122,12 +122,15 @@ class BoardController : public VelmDB::Singleton<BoardController> {
 
   /// Whether any row was full.
   Task<bool> CheckingClear();
+  /// Takes the row off the board at once, then shows it going.
   Task<> ClearRow(int row);
   void HandleClearBlockType(const Ingredient& block);
   Task<> ClearIngredient(Ingredient& block);
   void AddIngredientToCook(IngredientType type);
   void AddScoreGame(int score);
   Task<> FinalPushData();
+  /// Gives the score and the ingredients on, and saves the board that they left, all at once.
+  void HandOver();
   void SendScoreUpdateBoardScore();
   void SendReserveDishUpdateOrder();
 
@@ -186,6 +189,14 @@ class BoardController : public VelmDB::Singleton<BoardController> {
 
   using Disappearance = Task<> (Ingredient::*)(float);
 
+  /// A row that has left the grid, scored and collected, whose blocks are still to be seen going.
+  struct TakenRow {
+    int row = 0;
+    std::vector<Ref<Ingredient>> blocks;
+    int points = 0;
+    int score = 0;
+  };
+
   void OnInstanceCreated() override { SetBoardState(BoardState::Initialize); }
   void OnDestroy() override { CancelBoard(); }
 
@@ -208,9 +219,14 @@ class BoardController : public VelmDB::Singleton<BoardController> {
 
   int ComboFactor() const { return std::max(tempCountCombo, 1); }
   void OweCut(int column);
+  TakenRow TakeRow(int row);
+  Task<> ShowRowClear(TakenRow taken);
   Task<> RemoveBlock(Ingredient& block, Disappearance disappearance);
+  /// The block has left the grid already.
+  Task<> Disappear(Ingredient& block, Disappearance disappearance);
   /// Scores `points` now; when the clears have ended, charges the chef and shows the label.
   Task<> ScoreClears(std::vector<Task<>> clears, int points, Vec2 position, float pause);
+  void CreditClear(int points, int score, Vec2 position);
 
   void PrepareBoard(const InfinityLevel& level);
   void ForgetNextRow();

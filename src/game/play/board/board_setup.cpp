@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <iterator>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -184,17 +183,15 @@ Task<> BoardController::Revive() {
   std::vector<int> rows = OccupiedRows();
   ListExtensions::ShuffleList(rows).resize(std::min(rows.size(), kRowsOfARevive));
 
-  // The revive is spent already, so a player who leaves now must not come back to a full board.
-  std::vector<IngredientBoardDB> left;
-  std::ranges::copy_if(RunRecord().BoardDatas(), std::back_inserter(left), [&rows](auto& entry) {
-    return std::ranges::count(rows, entry.gridPos.y) == 0;
-  });
-  RunRecord().SaveBoard(left);
-
+  // The revive is spent already, so its rows leave the board at once, and what they give goes
+  // with the save that lacks them: a player who leaves now comes back to the room that it made.
+  std::vector<TakenRow> taken;
   for (const int row : rows) {
     stepEarnedCut = false;
-    co_await ClearRow(row);
+    taken.push_back(TakeRow(row));
   }
+  HandOver();
+  for (TakenRow& row : taken) co_await ShowRowClear(std::move(row));
   co_await NextFrame();
   co_await BoardChecking(true, true, token);
 }
