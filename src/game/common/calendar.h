@@ -27,7 +27,8 @@ int DaysBetween(DateTime from, DateTime to);
 /// As dates are stored: "2027-03-01T10:00:00Z". Local times go without the "Z".
 std::string ToIsoText(DateTime utc);
 std::string ToLocalIsoText(DateTime local);
-/// Reads both forms, and a time with an offset or with fractions of a second.
+/// Reads both forms, also with up to six places of a second or an offset such as "+02:00". Any
+/// other text, even one that merely begins with a date, is none.
 std::optional<DateTime> ParseIsoText(std::string_view text);
 
 }  // namespace sous

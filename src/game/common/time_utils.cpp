@@ -1,6 +1,7 @@
 #include "game/common/time_utils.h"
 
 #include <chrono>
+#include <regex>
 #include <sstream>
 #include <utility>
 
@@ -20,6 +21,13 @@ namespace chrono = std::chrono;
 constexpr const char* kDateTimeFormat = "%m/%d/%Y %T";
 constexpr chrono::seconds kTimeServerTimeout{10};
 
+/// The parser takes short fields and leaves a tail unread, and after a field that breaks off it
+/// converts the seconds that it never read: so only a text of this whole shape may reach it.
+const std::regex& DateTimeShape() {
+  static const std::regex shape(R"(\d{2}/\d{2}/\d{4} \d{2}:\d{2}:\d{2})");
+  return shape;
+}
+
 int WholeDays(chrono::seconds span) { return Saturate(span / chrono::days(1)); }
 
 int WholeSeconds(chrono::seconds span) { return Saturate(span.count()); }
@@ -31,12 +39,10 @@ std::string TimeUtils::GetDateTimeString(DateTime time) {
 }
 
 bool TimeUtils::ParseDateTime(std::string_view text, DateTime& time) {
+  if (!std::regex_match(text.begin(), text.end(), DateTimeShape())) return false;
   std::istringstream stream{std::string(text)};
   DateTime read;
-  // The parser also takes short fields and leaves a tail unread, which writing back shows up.
-  if (!date::from_stream(stream, kDateTimeFormat, read) || GetDateTimeString(read) != text) {
-    return false;
-  }
+  if (!date::from_stream(stream, kDateTimeFormat, read)) return false;
   time = read;
   return true;
 }

@@ -37,11 +37,29 @@ TEST_F(Extensions, HalvesRoundToTheEvenNeighbour) {
 TEST_F(Extensions, DateTextIsReadInItsExactFormOnly) {
   DateTime time;
   ASSERT_TRUE(TimeUtils::ParseDateTime("03/04/2027 15:06:07", time));
-  for (const char* text : {"", "3/4/2027 15:06:07", "02/30/2027 00:00:00", "03/04/2027 25:00:00",
-                           "01/01/2027 00:00:00 and more", "2027-01-01T00:00:00"}) {
+  for (const char* text :
+       {"", "3/4/2027 15:06:07", "02/30/2027 00:00:00", "03/04/2027 25:00:00",
+        "01/01/2027 00:00:00 and more", "2027-01-01T00:00:00", "03/04/2027 15:066:07"}) {
     EXPECT_FALSE(TimeUtils::ParseDateTime(text, time)) << text;
   }
   EXPECT_EQ(ToIsoText(time), "2027-03-04T15:06:07Z");
+}
+
+TEST_F(Extensions, StoredDatesAreReadInTheirWholeFormOnly) {
+  const DateTime ten = std::chrono::sys_days(std::chrono::March / 1 / 2027) + 10h;
+  const std::pair<const char*, DateTime> good[] = {{"2027-03-01T10:00:00Z", ten},
+                                                   {"2027-03-01T10:00:00", ten},
+                                                   {"2027-03-01T10:00:00.999999", ten},
+                                                   {"2027-03-01T12:30:00+02:30", ten},
+                                                   {"2027-03-01T09:00:00.5-01:00", ten}};
+  for (const auto& [text, time] : good) EXPECT_EQ(ParseIsoText(text), time) << text;
+  for (const char* text :
+       {"", "0001-01-01T00:000:0", "2027-03-01T10:00", "2027-3-1T1:0:0", "+2027-03-01T10:00:00",
+        "2027-03-01 10:00:00", "2027-03-01T10:00:00ZZ", "2027-03-01T10:00:00 and more",
+        "2027-03-01T10:00:00.", "2027-03-01T10:00:00.1234567", "2027-03-01T10:00:00+99:00",
+        "2027-03-01T10:00:00+02", "2027-02-30T10:00:00", "2027-03-01T10:00:60"}) {
+    EXPECT_EQ(ParseIsoText(text), std::nullopt) << text;
+  }
 }
 
 TEST_F(Extensions, SpansCountWholeUnitsFromTheLocalTime) {
