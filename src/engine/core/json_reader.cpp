@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <boost/describe/class.hpp>
 #include <boost/json/parse.hpp>
@@ -22,6 +23,22 @@ void ReadPair(const JsonReader& reader, Vector& target) {
   Pair<typename Vector::value_type> pair{target.x, target.y};
   reader.Read(pair);
   target = {pair.x, pair.y};
+}
+
+/// In a save, the end of the range of `T` that a number lies beyond: a count that has run over
+/// is as full as it can be. None for a number within the range, and under other rules.
+template <class T>
+std::optional<T> LimitBeyond(const JsonReader& reader) {
+  boost::json::error_code error;
+  const double number = reader.Value().to_number<double>(error);
+  if (error || reader.Rules() != JsonRules::Stored) return std::nullopt;
+  if (number > static_cast<double>(std::numeric_limits<T>::max())) {
+    return std::numeric_limits<T>::max();
+  }
+  if (number < static_cast<double>(std::numeric_limits<T>::lowest())) {
+    return std::numeric_limits<T>::lowest();
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -75,13 +92,22 @@ void ReadJson(const JsonReader& reader, bool& target) {
 void ReadJson(const JsonReader& reader, int& target) {
   boost::json::error_code error;
   const int number = reader.Value().to_number<int>(error);
-  if (error) reader.Fail("expected a whole number of 32 bits");
-  target = number;
+  if (!error) {
+    target = number;
+  } else if (const auto limit = LimitBeyond<int>(reader)) {
+    target = *limit;
+  } else {
+    reader.Fail("expected a whole number of 32 bits");
+  }
 }
 
 void ReadJson(const JsonReader& reader, float& target) {
   boost::json::error_code error;
   const double number = reader.Value().to_number<double>(error);
+  if (const auto limit = LimitBeyond<float>(reader)) {
+    target = *limit;
+    return;
+  }
   if (error || std::abs(number) > std::numeric_limits<float>::max()) {
     reader.Fail("expected a number");
   }

@@ -26,7 +26,8 @@ class JsonError : public std::runtime_error {
 enum class JsonRules {
   /// Our own files: enumerators go by name, and an unknown member or a bad value is an error.
   Asset,
-  /// Saves: enumerators are numbers, known or not. What does not fit keeps its default.
+  /// Saves: enumerators are numbers, known or not. A number beyond its type's range goes as far as
+  /// the type does; anything else that does not fit keeps its default.
   Stored,
   /// Values from outside: unknown members pass, but a bad value or enumerator is an error.
   Remote,
@@ -101,6 +102,7 @@ class JsonReader {
   JsonReader Member(std::string_view key) const;
   JsonReader Element(std::size_t position) const;
   const boost::json::value& Value() const { return value; }
+  JsonRules Rules() const { return rules; }
 
  private:
   JsonReader(const JsonReader& parent, const boost::json::value& value, std::string_view key,

@@ -1,10 +1,15 @@
 #include "game/records/db_controller.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include <fmt/ranges.h>
 
 #include "engine/app.h"
 #include "engine/core/log.h"
+#include "game/records/changed_members.h"
 #include "game/records/repair.h"
 #include "game/records/stored_value.h"
 
@@ -12,6 +17,8 @@ namespace sous {
 namespace {
 
 constexpr float kBarrierDelay = 1;
+/// Of the members that loading has changed, those that its line names.
+constexpr std::size_t kMostNamedMembers = 3;
 
 struct Barrier {
   bool raised = false;
@@ -23,12 +30,35 @@ void Assign(std::string_view key, Record& held, const Record& record) {
   DBController::Save(key, held);
 }
 
-/// Keeps the text, so that the player's progress can still be recovered by hand.
-void SetAside(std::string_view key, std::string_view problem) {
+/// Keeps the text, so that the player's progress can still be recovered by hand. Gives its key.
+std::string KeepText(std::string_view key) {
   Store& store = CurrentDevice().store;
-  const std::string damagedKey = fmt::format("{}{}", key, DBKey::kDamagedSuffix);
+  std::string damagedKey = fmt::format("{}{}", key, DBKey::kDamagedSuffix);
   store.SetString(damagedKey, store.GetString(key).value_or(""));
+  return damagedKey;
+}
+
+void SetAside(std::string_view key, std::string_view problem) {
+  const std::string damagedKey = KeepText(key);
   LogError("{} is damaged ({}): it is kept as {} and starts afresh", key, problem, damagedKey);
+}
+
+std::string Listed(const std::vector<std::string>& members) {
+  const std::size_t named = std::min(members.size(), kMostNamedMembers);
+  std::string list = fmt::format("{}", fmt::join(members.begin(), members.begin() + named, ", "));
+  if (members.size() > named) list += fmt::format(" and {} more", members.size() - named);
+  return list;
+}
+
+/// What loading has changed or dropped would be gone with the next save.
+template <class Record>
+void KeepTextOfChanges(std::string_view key, const Record& record) {
+  const std::vector<std::string> changed = ChangedMembers(
+      ParseJson(CurrentDevice().store.GetString(key).value_or("")), ParseJson(ToJson(record)));
+  if (changed.empty()) return;
+  const std::string damagedKey = KeepText(key);
+  LogWarning("{}: {} could not be kept as stored; the text is kept as {}", key, Listed(changed),
+             damagedKey);
 }
 
 template <class Record>
@@ -36,6 +66,7 @@ Record ReadRecord(std::string_view key) {
   try {
     if (std::optional<Record> record = DBController::LoadDataByKey<Record>(key)) {
       Repair(*record);
+      KeepTextOfChanges(key, *record);
       return std::move(*record);
     }
     SetAside(key, "no text");

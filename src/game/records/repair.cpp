@@ -97,8 +97,7 @@ void Repair(UserDB& user) {
 
 void Repair(GameplayDB& run) {
   RaiseNegatives(run.currentScore);
-  const std::size_t dropped = std::erase_if(run.boardDatas, IsImpossibleBlock);
-  for (std::size_t block = 0; block < dropped; ++block) LogWarning("Invalid Param");
+  std::erase_if(run.boardDatas, IsImpossibleBlock);
 }
 
 void Repair(ShopDB& shop) {

@@ -58,11 +58,19 @@ TEST_F(JsonTest, FloatsSurviveExactlyAndOneThatIsNoNumberCostsOnlyItself) {
 TEST_F(JsonTest, ASaveKeepsWhatFitsAndTheDefaultsOfTheRest) {
   const auto stew = FromJson<Stew>(
       R"({"name":null,"salt":1e300,"lid":true,"new":1,"shelf":{"x":"far","y":9},
-          "spices":[3,{"heat":9,"pinches":4000000000},null,{"pinches":2E0}]})",
+          "spices":[3,{"heat":9,"pinches":4000000000},null,{"pinches":2E0},{"pinches":-1e30},
+                    {"pinches":0.5}]})",
       JsonRules::Stored);
-  EXPECT_EQ(ToJson(stew), ToJson(Stew{.lid = true,
+  // A number beyond its type goes as far as the type does.
+  constexpr int kMost = std::numeric_limits<int>::max();
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  EXPECT_EQ(ToJson(stew), ToJson(Stew{.salt = std::numeric_limits<float>::max(),
+                                      .lid = true,
                                       .shelf = {1, 9},
-                                      .spices = {{static_cast<Heat>(9), 1}, {Heat::Mild, 2}}}));
+                                      .spices = {{static_cast<Heat>(9), kMost},
+                                                 {Heat::Mild, 2},
+                                                 {Heat::Mild, kLeast},
+                                                 {Heat::Mild, 1}}}));
 }
 
 TEST_F(JsonTest, AFlawIsReportedWithItsPath) {

@@ -12,9 +12,11 @@
 namespace sous {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr std::array kKeys{DBKey::GAME_SETTING_DB, DBKey::USER_DB, DBKey::GAMEPLAY_DB,
                            DBKey::SHOP_DB, DBKey::FIREBASE_CONFIG_DB};
@@ -168,8 +170,14 @@ TEST_F(DBControllerTest, ADamagedTextIsKeptAndCostsOnlyItsOwnRecord) {
 }
 
 TEST_F(DBControllerTest, MembersThatAreMissingNullOrMistypedKeepTheirDefaults) {
-  RestartWith(DBKey::USER_DB, R"({"silveCoin":"many","goldCoin":9,"scoreHistoryData":null,
-      "recipeMenu":[],"userGameData":{"TotalCharacter":1e99,"TotalGame":4},"hat":1})");
+  const std::string saved = R"({"silveCoin":"many","goldCoin":9,"scoreHistoryData":null,
+      "recipeMenu":[],"userGameData":{"TotalCharacter":4.5,"TotalGame":4},"hat":1})";
+  RestartWith(DBKey::USER_DB, saved);
+  EXPECT_THAT(TakeWarnings(),
+              ElementsAre(AllOf(HasSubstr("silveCoin"), HasSubstr("recipeMenu"),
+                                HasSubstr("userGameData.TotalCharacter"), Not(HasSubstr("hat")),
+                                Not(HasSubstr("scoreHistoryData")), HasSubstr("USER_DB.damaged"))));
+  EXPECT_EQ(Stored("USER_DB.damaged"), saved);
   UserDB& user = UserRecord();
   EXPECT_EQ(user.silveCoin, 0);
   EXPECT_EQ(user.goldCoin, 9);
@@ -180,44 +188,80 @@ TEST_F(DBControllerTest, MembersThatAreMissingNullOrMistypedKeepTheirDefaults) {
 
   user.UpdateScoreData(80);
   EXPECT_EQ(user.BestScore(), 80);
-  EXPECT_THAT(Stored(DBKey::USER_DB), testing::Not(HasSubstr("hat")));
+  EXPECT_THAT(Stored(DBKey::USER_DB), Not(HasSubstr("hat")));
   EXPECT_THAT(TakeWarnings(), IsEmpty());
 }
 
-TEST_F(DBControllerTest, AbsurdValuesArePutRightOnLoading) {
+TEST_F(DBControllerTest, ANumberBeyondItsMembersRangeIsAsFarAsItCanGo) {
   struct Case {
     std::string_view key;
     const char* saved;
+    const char* member;
+    const char* loaded;
+  };
+  const Case cases[] = {
+      {DBKey::USER_DB, R"({"silveCoin":2147483648})", "silveCoin", R"("silveCoin":2147483647)"},
+      {DBKey::USER_DB, R"({"silveCoin":1e30})", "silveCoin", R"("silveCoin":2147483647)"},
+      {DBKey::USER_DB, R"({"goldCoin":9223372036854775808})", "goldCoin",
+       R"("goldCoin":2147483647)"},
+      {DBKey::USER_DB, R"({"userGameData":{"TotalGame":-1e30}})", "userGameData.TotalGame",
+       R"("TotalGame":0)"},
+      {DBKey::GAMEPLAY_DB, R"({"currentScore":3000000000})", "currentScore",
+       R"("currentScore":2147483647)"},
+      {DBKey::GAME_SETTING_DB, R"({"MusicVolume":1e39})", "MusicVolume", R"("MusicVolume":1E0)"},
+  };
+  for (const auto& [key, saved, member, loaded] : cases) {
+    SCOPED_TRACE(saved);
+    RestartWith(key, saved);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(AllOf(HasSubstr(key), HasSubstr(member))));
+    EXPECT_EQ(Stored(std::string(key) + ".damaged"), saved);
+    Stop();
+    EXPECT_THAT(Stored(key), HasSubstr(loaded));
+  }
+}
+
+TEST_F(DBControllerTest, AbsurdValuesArePutRightOnLoadingAndTheTextIsKept) {
+  struct Case {
+    std::string_view key;
+    const char* saved;
+    const char* member;
     const char* repaired;
   };
   const Case cases[] = {
       {DBKey::GAME_SETTING_DB, R"({"SoundVolume":-3,"MusicVolume":1e30})",
-       R"("SoundVolume":0E0,"MusicVolume":1E0)"},
-      {DBKey::USER_DB, R"({"silveCoin":-5,"goldCoin":8})", R"("silveCoin":0,"goldCoin":8)"},
+       "SoundVolume, MusicVolume", R"("SoundVolume":0E0,"MusicVolume":1E0)"},
+      {DBKey::USER_DB, R"({"silveCoin":-5,"goldCoin":8})", "silveCoin",
+       R"("silveCoin":0,"goldCoin":8)"},
       {DBKey::USER_DB, R"({"boosterMenu":{"boosterModels":[{"boosterType":1,"stockAmount":-2}]}})",
-       R"({"boosterType":1,"stockAmount":0})"},
-      {DBKey::USER_DB, R"({"recipeMenu":{"currentSkin":9}})", R"("recipeMenu":{"currentSkin":0)"},
+       "boosterMenu.boosterModels[0].stockAmount", R"({"boosterType":1,"stockAmount":0})"},
+      {DBKey::USER_DB, R"({"recipeMenu":{"currentSkin":9}})", "recipeMenu.currentSkin",
+       R"("recipeMenu":{"currentSkin":0)"},
       {DBKey::USER_DB, R"({"characterMenu":{"currentCharacter":1,"currentSkin":-1}})",
-       R"("currentCharacter":1,"currentSkin":0)"},
+       "characterMenu.currentSkin", R"("currentCharacter":1,"currentSkin":0)"},
       {DBKey::USER_DB,
        R"({"tutorial":{"tutorialModels":[{"tutorialId":1,"isCompleted":true},{"tutorialId":1}]}})",
-       R"([{"tutorialId":1,"isCompleted":true}])"},
+       "tutorial.tutorialModels[1]", R"([{"tutorialId":1,"isCompleted":true}])"},
       {DBKey::USER_DB,
        R"({"gameQuestData":{"ListDailyQuest":[{"QuestRewards":[{"rewardType":9},
            {"rewardType":1,"type":2},{"rewardType":1,"Amount":5,"type":1}]}]}})",
+       "gameQuestData.ListDailyQuest[0].QuestRewards[0]",
        R"([{"rewardType":1,"Amount":5,"type":1,"subType":0}])"},
-      {DBKey::GAMEPLAY_DB, R"({"currentScore":-1})", R"("currentScore":0)"},
-      {DBKey::SHOP_DB, R"({"userRoleStatus":3})", R"("userRoleStatus":0)"},
-      {DBKey::SHOP_DB, R"({"ListDailyPack":[{"Amount":-99}]})", R"("Amount":0)"},
+      {DBKey::GAMEPLAY_DB, R"({"currentScore":-1})", "currentScore", R"("currentScore":0)"},
+      {DBKey::SHOP_DB, R"({"userRoleStatus":3})", "userRoleStatus", R"("userRoleStatus":0)"},
+      {DBKey::SHOP_DB, R"({"ListDailyPack":[{"Amount":-99}]})", "ListDailyPack[0].Amount",
+       R"("Amount":0)"},
       {DBKey::FIREBASE_CONFIG_DB, R"({"adBreakConfig":{"currencyCostType":5,"SkipCost":7}})",
-       R"("currencyCostType":1,"SkipCost":7)"},
-      {DBKey::FIREBASE_CONFIG_DB, R"({"AdTotalGame":-9,"LimitBoosterUsed":-1})",
+       "adBreakConfig.currencyCostType", R"("currencyCostType":1,"SkipCost":7)"},
+      {DBKey::FIREBASE_CONFIG_DB, R"({"AdTotalGame":-9,"LimitBoosterUsed":-1})", "AdTotalGame",
        R"("AdTotalGame":0,"TotalAdBreak":0,"LimitBoosterUsed":-1)"},
   };
-  for (const auto& [key, saved, repaired] : cases) {
+  for (const auto& [key, saved, member, repaired] : cases) {
+    SCOPED_TRACE(saved);
     RestartWith(key, saved);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(AllOf(HasSubstr(key), HasSubstr(member))));
+    EXPECT_EQ(Stored(std::string(key) + ".damaged"), saved);
     Stop();
-    EXPECT_THAT(Stored(key), HasSubstr(repaired)) << saved;
+    EXPECT_THAT(Stored(key), HasSubstr(repaired));
   }
 }
 
@@ -232,7 +276,7 @@ TEST_F(DBControllerTest, AnImpossibleBlockIsDroppedWithAWarning) {
     RestartWith(DBKey::GAMEPLAY_DB,
                 R"({"boardDatas":[)" + block + R"(,{"ingredientType":5,"size":2},null]})");
     EXPECT_THAT(RunRecord().BoardDatas(), ElementsAre(sound));
-    EXPECT_THAT(TakeWarnings(), ElementsAre("Invalid Param"));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("GAMEPLAY_DB: boardDatas[0]")));
   }
 }
 
