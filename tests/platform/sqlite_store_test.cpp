@@ -148,15 +148,25 @@ TEST_F(SavedPrefs, AFolderThatCannotBeMadeYetOnlyDelaysTheSave) {
 }
 
 TEST_F(SavedPrefs, EachDamagedFileIsSetAsideWhole) {
-  Sql(Connect(), "CREATE TABLE prefs(flavour)");
-  const std::string otherTable = ReadFile(file).value();
-  remove(file);
+  const auto fileWith = [&](const char* sql) {
+    Sql(Connect(), sql);
+    std::string bytes = ReadFile(file).value();
+    remove(file);
+    return bytes;
+  };
+  // Each of these tables would take the rows that the game reads, but not those that it writes.
+  const std::string otherTables[] = {
+      fileWith("CREATE TABLE prefs(flavour)"),
+      fileWith("CREATE TABLE prefs(key TEXT PRIMARY KEY, value, flavour NOT NULL)"),
+      fileWith("CREATE TABLE prefs(key TEXT, value); INSERT INTO prefs VALUES('coins', 3)"),
+      fileWith("CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT)")};
   store->SetString("history", std::string(100'000, 'x'));
   Reopen();
   const std::string cutShort = ReadFile(file).value().substr(0, 20'000);
 
   int number = 0;
-  for (const std::string& bytes : {std::string(500, '?'), otherTable, cutShort}) {
+  for (const std::string& bytes : {std::string(500, '?'), otherTables[0], otherTables[1],
+                                   otherTables[2], otherTables[3], cutShort}) {
     SCOPED_TRACE(++number);
     store.reset();
     folder.Write("prefs.db", bytes);
@@ -169,12 +179,16 @@ TEST_F(SavedPrefs, EachDamagedFileIsSetAsideWhole) {
 }
 
 TEST_F(SavedPrefs, DamageDuringPlayLosesNothing) {
-  store->SetInt("best", 900);
-  SaveCoins(5);
-  Sql(Connect(), "DROP TABLE prefs; CREATE TABLE prefs(flavour)");
-  SaveCoins(6);
-  PassSeconds(2);
-  EXPECT_THAT(OnDisk(), ElementsAre("best=900", "coins=6"));
+  for (const char* table :
+       {"prefs(flavour)", "prefs(key TEXT PRIMARY KEY, value, flavour NOT NULL)"}) {
+    SCOPED_TRACE(table);
+    store->SetInt("best", 900);
+    SaveCoins(5);
+    Sql(Connect(), fmt::format("DROP TABLE prefs; CREATE TABLE {}", table).c_str());
+    SaveCoins(6);
+    PassSeconds(2);
+    EXPECT_THAT(OnDisk(), ElementsAre("best=900", "coins=6"));
+  }
 }
 
 TEST_F(SavedPrefs, ASaveThatCouldNotBeReadIsNotReplacedByANewGame) {

@@ -1,7 +1,9 @@
 #include "platform/store/prefs_file.h"
 
+#include <string_view>
 #include <utility>
 
+#include <fmt/core.h>
 #include <sqlite3.h>
 
 #include "platform/owned.h"
@@ -12,6 +14,11 @@ namespace {
 /// How long to wait for another program that has the file open. A frame cannot wait long.
 constexpr int kReadPatienceMs = 2000;
 constexpr int kWritePatienceMs = 20;
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)";
+/// Of that table: each column's name, declared type, place in the primary key and NOT NULL.
+constexpr std::string_view kShape = "(key TEXT 1 0)(value  0 0)";
 
 std::string TextIn(sqlite3_stmt* row, int column) {
   const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
@@ -80,6 +87,7 @@ PrefsFile::~PrefsFile() {
 void PrefsFile::ReadInto(StoredValues& values) {
   sqlite3_busy_timeout(database.get(), kReadPatienceMs);
   if (!Statement(*this, "SELECT 1 FROM sqlite_schema WHERE name = 'prefs'").Step()) return;
+  CheckShape();
   const Statement rows(*this, "SELECT key, value FROM prefs WHERE value IS NOT NULL");
   while (rows.Step()) {
     const bool isNumber = sqlite3_column_type(rows.Get(), 1) == SQLITE_INTEGER;
@@ -95,7 +103,8 @@ void PrefsFile::Write(const StoredValues& values) {
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
     // Wiping the pages that a long record has left would double what is written.
     Execute("PRAGMA secure_delete = OFF");
-    Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    Execute(kCreateTable);
+    CheckShape();
     writer = std::make_unique<Writer>(*this);
   }
   writer->begin.Run();
@@ -105,6 +114,19 @@ void PrefsFile::Write(const StoredValues& values) {
     writer->put.Run();
   }
   writer->commit.Run();
+}
+
+void PrefsFile::CheckShape() const {
+  // A table of another shape may read well, and then refuse every write or gain a row at each.
+  const Statement columns(*this,
+                          "SELECT name, type, pk, \"notnull\" FROM pragma_table_info('prefs')");
+  std::string shape;
+  while (columns.Step()) {
+    shape +=
+        fmt::format("({} {} {} {})", TextIn(columns.Get(), 0), TextIn(columns.Get(), 1),
+                    sqlite3_column_int(columns.Get(), 2), sqlite3_column_int(columns.Get(), 3));
+  }
+  if (shape != kShape) throw Error("the table prefs has another shape", true);
 }
 
 void PrefsFile::Execute(const char* sql) {

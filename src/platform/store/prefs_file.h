@@ -34,6 +34,8 @@ class PrefsFile {
   class Statement;
   struct Writer;
 
+  /// Throws damage unless the table is the one that `Write` makes.
+  void CheckShape() const;
   void Execute(const char* sql);
   int Check(int result) const;
 
