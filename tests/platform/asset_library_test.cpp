@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/errors.h"
+#include "platform/assets/bitmap.h"
 #include "platform/assets/files.h"
 #include "sandbox/temp_folder.h"
 
@@ -26,6 +27,17 @@ TEST(Assets, WhatIsMissingOrBrokenIsNamed) {
   folder.Write("fonts/smudged.ttf", "OTTO and nothing more");
   EXPECT_THAT([&] { open().GetFont("smudged"); }, FailsNaming("smudged.ttf"));
   EXPECT_THAT([&] { open().GetFont("absent"); }, FailsNaming("fonts/absent"));
+
+  // Its header claims 100000 x 100000 pixels.
+  const std::string huge(
+      "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x01\x86\xa0\x00\x01"
+      "\x86\xa0\x08\x06\x00\x00\x00\xa8\x52\x0b\xc8\x00\x00\x00\x0b\x49\x44\x41\x54\x78\x9c\x63"
+      "\x60\x00\x02\x00\x00\x05\x00\x01\x7a\x5e\xab\x3f\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42"
+      "\x60\x82",
+      68);
+  folder.Write("art/huge.png", huge);
+  EXPECT_THAT([&] { Bitmap::LoadPng(folder.Path() / "art/huge.png"); },
+              FailsNaming("huge.png is unusable: it is 100000 x 100000 pixels"));
 }
 
 TEST(Assets, AFontMeasuresInItsSizeAndKerns) {

@@ -8,6 +8,7 @@
 #include "engine/core/app_state.h"
 #include "engine/core/find.h"
 #include "engine/core/json_asset.h"
+#include "engine/core/outside_text.h"
 
 namespace sous {
 
@@ -36,7 +37,8 @@ struct LoadedSkeletons {
 
 void CheckNames(const Skeleton& skeleton, std::string_view path) {
   const auto require = [path](bool known, std::string_view name) {
-    if (!known) throw FatalError(fmt::format("{}: there is no bone or slot {}", path, name));
+    if (!known)
+      throw FatalError(fmt::format("{}: there is no bone or slot {}", path, OutsideText(name)));
   };
   std::set<std::string_view> bones;
   for (const auto& bone : skeleton.bones) {
@@ -68,7 +70,9 @@ std::shared_ptr<const Skeleton> Skeleton::Load(const std::string& name) {
 SkeletonPose::SkeletonPose(const std::string& skeletonName, std::string_view poseName)
     : skeleton(Skeleton::Load(skeletonName)),
       pose(FindFirst(skeleton->poses, &Skeleton::Pose::name, poseName)) {
-  if (!pose) throw FatalError(fmt::format("the pose {}/{} is missing", skeletonName, poseName));
+  if (!pose)
+    throw FatalError(
+        fmt::format("the pose {}/{} is missing", OutsideText(skeletonName), OutsideText(poseName)));
 }
 
 void ReadJson(const JsonReader& reader, SkeletonPose& pose) {

@@ -8,6 +8,8 @@
 #include <boost/json/parse.hpp>
 #include <fmt/core.h>
 
+#include "engine/core/outside_text.h"
+
 namespace sous {
 namespace {
 
@@ -81,7 +83,9 @@ const boost::json::array& JsonReader::Array() const {
 std::string JsonReader::Path() const {
   if (!parent) return {};
   if (parent->value.is_array()) return fmt::format("{}[{}]", parent->Path(), index);
-  return parent->parent ? fmt::format("{}.{}", parent->Path(), key) : std::string(key);
+  // A key may be one that the reader does not know.
+  const std::string member = OutsideText(key);
+  return parent->parent ? fmt::format("{}.{}", parent->Path(), member) : member;
 }
 
 void ReadJson(const JsonReader& reader, bool& target) {

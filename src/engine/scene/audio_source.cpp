@@ -6,6 +6,7 @@
 
 #include "engine/core/app_state.h"
 #include "engine/core/json_reader.h"
+#include "engine/core/outside_text.h"
 #include "engine/device/device.h"
 
 namespace sous {
@@ -16,7 +17,8 @@ Sound& Output() { return CurrentDevice().sound; }
 }  // namespace
 
 AudioClip::AudioClip(std::string_view name) : name(name) {
-  if (!Output().HasClip(name)) throw FatalError(fmt::format("the sound {} is missing", name));
+  if (!Output().HasClip(name))
+    throw FatalError(fmt::format("the sound {} is missing", OutsideText(name)));
 }
 
 void ReadJson(const JsonReader& reader, AudioClip& clip) {

@@ -21,13 +21,20 @@ Bitmap::Bitmap(Vec2i size, Pixel fill) : size(size), pixels(Index(0, size.y), fi
 Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
   png_image image{.version = PNG_IMAGE_VERSION};
   const Owned<png_image, png_image_free> reading(&image);
-  if (png_image_begin_read_from_file(&image, file.c_str()) &&
-      std::max(image.width, image.height) <= kLongestSide) {
-    image.format = PNG_FORMAT_RGBA;
-    Bitmap bitmap(Vec2i(image.width, image.height));
-    if (png_image_finish_read(&image, nullptr, bitmap.Data(), 0, nullptr)) return bitmap;
+  const auto unusable = [&file](std::string_view reason) {
+    return FatalError(fmt::format("the picture {} is unusable: {}", file.string(), reason));
+  };
+  if (!png_image_begin_read_from_file(&image, file.c_str())) throw unusable(image.message);
+  if (std::max(image.width, image.height) > kLongestSide) {
+    throw unusable(fmt::format("it is {} x {} pixels, more than {} a side", image.width,
+                               image.height, kLongestSide));
   }
-  throw FatalError(fmt::format("the picture {} is unusable: {}", file.string(), image.message));
+  image.format = PNG_FORMAT_RGBA;
+  Bitmap bitmap(Vec2i(image.width, image.height));
+  if (!png_image_finish_read(&image, nullptr, bitmap.Data(), 0, nullptr)) {
+    throw unusable(image.message);
+  }
+  return bitmap;
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {

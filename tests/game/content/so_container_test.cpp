@@ -10,9 +10,14 @@
 namespace sous {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Lt;
+using testing::Not;
+using testing::SizeIs;
+using testing::StartsWith;
 using testing::ThrowsMessage;
 
 class SettingsTest : public GameTest {
@@ -160,6 +165,40 @@ TEST_F(SettingsTest, AFlawStopsTheStartAndNamesFileAndMember) {
 
     EXPECT_THAT([this] { Boot(); },
                 ThrowsMessage<FatalError>(HasSubstr(fmt::format("{}: {}: ", path, flaw.member))));
+  }
+}
+
+TEST_F(SettingsTest, AFlawInOutsideTextIsOneShortLineWithItsCause) {
+  constexpr std::size_t kLongestLine = 300;
+  struct Flaw {
+    std::string file;
+    std::string pointer;
+    /// Added to that object; none for a value in place of the one at `pointer`.
+    std::string member;
+    boost::json::value value;
+    std::string cause;
+  };
+  const std::string huge(10'000'000, 'x');
+  const Flaw flaws[] = {
+      {"tutorials", "/Tutorials/0", huge, 1, "unknown member"},
+      {"tutorials", "/Tutorials/0/Steps/0", "two\nlines", 1, "unknown member"},
+      {"boosters", "/boosters/1/icon", "", boost::json::string(huge), "is missing"},
+  };
+  for (const Flaw& flaw : flaws) {
+    SCOPED_TRACE(flaw.cause);
+    const std::string path = fmt::format("settings/{}.json", flaw.file);
+    device.content.files.clear();
+    boost::json::value edited = ParseJson(device.content.Read(path).value_or(""));
+    if (flaw.member.empty()) {
+      edited.at_pointer(flaw.pointer) = flaw.value;
+    } else {
+      edited.at_pointer(flaw.pointer).as_object()[flaw.member] = flaw.value;
+    }
+    device.content.files[path] = boost::json::serialize(edited);
+
+    EXPECT_THAT([this] { Boot(); },
+                ThrowsMessage<FatalError>(AllOf(StartsWith(path + ": "), HasSubstr(flaw.cause),
+                                                Not(HasSubstr("\n")), SizeIs(Lt(kLongestLine)))));
   }
 }
 

@@ -1,0 +1,34 @@
+#include "engine/core/outside_text.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+namespace sous {
+namespace {
+
+/// In bytes.
+constexpr std::size_t kLongestShown = 60;
+
+bool IsPlain(std::string_view text) {
+  return text.size() <= kLongestShown && std::ranges::all_of(text, [](char each) {
+           return each > ' ' && each != '"' && each != '\\' && each < '\x7f';
+         });
+}
+
+/// Where a cut leaves no character of UTF-8 in halves.
+std::size_t CutAt(std::string_view text) {
+  std::size_t end = kLongestShown;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) --end;
+  return end;
+}
+
+}  // namespace
+
+std::string OutsideText(std::string_view text) {
+  if (IsPlain(text)) return std::string(text);
+  if (text.size() <= kLongestShown) return fmt::format("{:?}", text);
+  return fmt::format("{:?}... ({} bytes)", text.substr(0, CutAt(text)), text.size());
+}
+
+}  // namespace sous
