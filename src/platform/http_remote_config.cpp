@@ -11,6 +11,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/game_time.h"
+#include "engine/core/outside_text.h"
 #include "engine/device/device.h"
 #include "engine/tasks/waits.h"
 
@@ -21,16 +22,6 @@ using Values = std::map<std::string, std::string, std::less<>>;
 
 /// Enough for any address that a person would type, and for a line of the log.
 constexpr std::size_t kLongestAddress = 200;
-/// With the cause, which curl keeps within 256 characters.
-constexpr std::size_t kLongestLine = 500;
-constexpr std::string_view kCut = "...";
-
-/// The text on one line, cut to at most `most` characters.
-std::string OneLine(std::string_view text, std::size_t most) {
-  std::string line(text.substr(0, text.size() > most ? most - kCut.size() : most));
-  std::replace_if(line.begin(), line.end(), [](unsigned char c) { return c < ' '; }, ' ');
-  return text.size() > most ? line.append(kCut) : line;
-}
 
 /// Or what is wrong with it.
 std::variant<Values, std::string> ParseValues(std::string_view body) {
@@ -101,8 +92,8 @@ class HttpRemoteConfig : public RemoteConfig {
   }
 
   RemoteConfigError Fail(RemoteConfigError error, std::string_view cause) {
-    lastError =
-        OneLine(fmt::format("{}: {}", OneLine(server.url, kLongestAddress), cause), kLongestLine);
+    // The causes are curl's words or ours, each short and on one line.
+    lastError = fmt::format("{}: {}", OutsideText(server.url, kLongestAddress), cause);
     return error;
   }
 

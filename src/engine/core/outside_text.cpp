@@ -7,28 +7,25 @@
 namespace sous {
 namespace {
 
-/// In bytes.
-constexpr std::size_t kLongestShown = 60;
-
-bool IsPlain(std::string_view text) {
-  return text.size() <= kLongestShown && std::ranges::all_of(text, [](char each) {
+bool IsPlain(std::string_view text, std::size_t longest) {
+  return text.size() <= longest && std::ranges::all_of(text, [](char each) {
            return each > ' ' && each != '"' && each != '\\' && each < '\x7f';
          });
 }
 
 /// Where a cut leaves no character of UTF-8 in halves.
-std::size_t CutAt(std::string_view text) {
-  std::size_t end = kLongestShown;
+std::size_t CutAt(std::string_view text, std::size_t longest) {
+  std::size_t end = longest;
   while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) --end;
   return end;
 }
 
 }  // namespace
 
-std::string OutsideText(std::string_view text) {
-  if (IsPlain(text)) return std::string(text);
-  if (text.size() <= kLongestShown) return fmt::format("{:?}", text);
-  return fmt::format("{:?}... ({} bytes)", text.substr(0, CutAt(text)), text.size());
+std::string OutsideText(std::string_view text, std::size_t longest) {
+  if (IsPlain(text, longest)) return std::string(text);
+  if (text.size() <= longest) return fmt::format("{:?}", text);
+  return fmt::format("{:?}... ({} bytes)", text.substr(0, CutAt(text, longest)), text.size());
 }
 
 }  // namespace sous

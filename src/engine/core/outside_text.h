@@ -1,13 +1,17 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace sous {
 
+/// In bytes: enough for a name, and short enough for a line of the log.
+constexpr std::size_t kLongestOutsideText = 60;
+
 /// What a line of the log may show of a text that comes from outside, such as a name in a file:
 /// the text itself when it is short and plain, else in quotes, escaped to stay on one line, and
-/// cut short with its length told.
-std::string OutsideText(std::string_view text);
+/// cut short after `longest` bytes with its length told.
+std::string OutsideText(std::string_view text, std::size_t longest = kLongestOutsideText);
 
 }  // namespace sous

@@ -133,10 +133,10 @@ TEST_F(RemoteConfigTest, AServerThatSendsRubbishOrIsDownChangesNothingAndIsNamed
     EXPECT_EQ(RemoteValues(), defaults);
     const auto warnings = TakeWarnings();
     ASSERT_THAT(warnings, SizeIs(1));
-    EXPECT_THAT(warnings[0], AllOf(StartsWith("FetchComplete was unsuccessful (LastFetchStatus: "
-                                              "Failure): " +
-                                              trouble.url.substr(0, kAddressShown)),
-                                   HasSubstr(trouble.told), Not(HasSubstr("\n"))));
+    EXPECT_THAT(warnings[0],
+                AllOf(StartsWith("FetchComplete was unsuccessful (LastFetchStatus: Failure): "),
+                      HasSubstr(trouble.url.substr(0, kAddressShown)), HasSubstr(trouble.told),
+                      Not(HasSubstr("\n"))));
     EXPECT_LT(warnings[0].size(), kLongestLine);
   }
   // Not sent on from https.
