@@ -43,6 +43,8 @@ struct DrawQuad {
   /// Screen pixels for each reference pixel of the picture: how sharp a copy is needed.
   float density = 1;
   Blend blend = Blend::Normal;
+
+  bool operator==(const DrawQuad&) const = default;
 };
 
 struct DrawGlyph {
@@ -53,6 +55,8 @@ struct DrawGlyph {
   /// How far the shape is grown on all sides, in units of the font size.
   float outline = 0;
   Color color;
+
+  bool operator==(const DrawGlyph&) const = default;
 };
 
 /// Confines all that follows, up to the next one, to a rectangle of screen pixels.

@@ -43,6 +43,8 @@ bool WindowScreen::IsMinimised() const {
 
 void WindowScreen::Handle(const SDL_Event& event) {
   if (event.type == SDL_RENDER_DEVICE_RESET) window.GetRenderer().ForgetTextures();
+  // The kept frame is a target, whose pixels the system may throw away alone.
+  if (event.type == SDL_RENDER_TARGETS_RESET) window.GetRenderer().RedrawWhole();
 }
 
 }  // namespace sous

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <SDL_hints.h>
 
@@ -48,6 +49,22 @@ bool IsUpright(const std::array<Vec2, 4>& corners) {
   return corners[0].y == corners[1].y && corners[0].x == corners[3].x;
 }
 
+/// The whole pixels that a quad with these corners can touch, with one to spare for rounding.
+Rect ReachOf(const std::array<Vec2, 4>& corners) {
+  Rect reach{corners[0], corners[0]};
+  for (const Vec2 corner : corners)
+    reach = {glm::min(reach.min, corner), glm::max(reach.max, corner)};
+  return {glm::floor(reach.min) - 1.0f, glm::ceil(reach.max) + 1.0f};
+}
+
+/// SDL takes an empty rectangle to mean no clipping at all.
+SDL_Rect ToSdl(const Rect& area) {
+  if (area.IsEmpty()) return {-1, -1, 1, 1};
+  const Vec2i min = area.min;
+  const Vec2i size = Vec2i(area.max) - min;
+  return {min.x, min.y, size.x, size.y};
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Window& window, const AssetLibrary& assets)
@@ -65,11 +82,34 @@ Vec2i Renderer::Size() const {
 }
 
 void Renderer::Draw(const DrawList& list) {
+  const Vec2i size = Size();
+  KeepFrameOf(size);
+  std::vector<Stroke> strokes;
+  strokes.reserve(list.size());
+  pieces.clear();
+  Rect clip{{}, Vec2(size)};
+  const auto add = [&](const auto& part) {
+    Piece& piece = pieces.emplace_back(Place(part));
+    piece.clip = clip;
+    piece.reach = ReachOf(piece.corners).Intersect(clip);
+    strokes.push_back({part, clip, piece.reach});
+  };
+  for (const auto& item : list) {
+    if (const auto* quad = std::get_if<DrawQuad>(&item)) {
+      add(*quad);
+    } else if (const auto* glyph = std::get_if<DrawGlyph>(&item)) {
+      add(*glyph);
+    } else {
+      const Rect& area = std::get<DrawClip>(item).area;
+      clip = {NearestPixel(area.min), NearestPixel(area.max)};
+    }
+  }
+
+  SDL_SetRenderTarget(renderer.get(), keptFrame.get());
+  for (const Rect& area : changes.Next(std::move(strokes), size)) Paint(area);
+  SDL_SetRenderTarget(renderer.get(), nullptr);
   SDL_RenderSetClipRect(renderer.get(), nullptr);
-  SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(renderer.get());
-  for (const auto& item : list) std::visit([this](const auto& part) { Add(part); }, item);
-  Flush();
+  SDL_RenderCopy(renderer.get(), keptFrame.get(), nullptr, nullptr);
   pictureAtlas.EndFrame();
   glyphAtlas.EndFrame();
 }
@@ -86,9 +126,10 @@ Bitmap Renderer::ReadPixels() const {
 void Renderer::ForgetTextures() {
   pictureAtlas.Clear();
   glyphAtlas.Clear();
+  keptFrame.reset();
 }
 
-void Renderer::Add(const DrawQuad& quad) {
+Renderer::Piece Renderer::Place(const DrawQuad& quad) {
   const auto [texture, area, scale] =
       quad.picture ? pictures.Get(*quad.picture, quad.density) : PictureCache::Copy{};
   std::array corners = quad.corners;
@@ -97,39 +138,66 @@ void Renderer::Add(const DrawQuad& quad) {
   if ((isSoftware || std::abs(quad.density - scale) < kRoundingError) && IsUpright(corners)) {
     for (Vec2& corner : corners) corner = NearestPixel(corner);
   }
-  AddQuad(texture, quad.blend, corners, quad.colors,
-          {area.At(quad.source.min), area.At(quad.source.max)});
+  return {.texture = texture,
+          .blend = quad.blend,
+          .corners = corners,
+          .colors = quad.colors,
+          .area = {area.At(quad.source.min), area.At(quad.source.max)}};
 }
 
-void Renderer::Add(const DrawGlyph& glyph) {
+Renderer::Piece Renderer::Place(const DrawGlyph& glyph) {
   const auto [texture, area, bounds] = glyphs.Get(glyph);
   std::array corners = kQuadCorners;
   for (Vec2& corner : corners) corner = Apply(glyph.transform, bounds.At(corner) * Vec2(1, -1));
-  AddQuad(texture, Blend::Normal, corners, {glyph.color, glyph.color, glyph.color, glyph.color},
-          area);
+  return {.texture = texture,
+          .blend = Blend::Normal,
+          .corners = corners,
+          .colors = {glyph.color, glyph.color, glyph.color, glyph.color},
+          .area = area};
 }
 
-void Renderer::Add(const DrawClip& clip) {
+void Renderer::KeepFrameOf(Vec2i size) {
+  if (keptFrame && keptSize == size) return;
+  keptFrame.reset(Require(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_TARGET, size.x, size.y),
+                          "no frame can be kept"));
+  SDL_SetTextureBlendMode(keptFrame.get(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(keptFrame.get(), SDL_ScaleModeNearest);
+  keptSize = size;
+  changes.Forget();
+}
+
+void Renderer::Paint(const Rect& area) {
+  const SDL_Rect whole = ToSdl(area);
+  SDL_RenderSetClipRect(renderer.get(), &whole);
+  SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderFillRect(renderer.get(), &whole);
+  std::optional<Rect> activeClip;
+  for (const Piece& piece : pieces) {
+    if (piece.reach.Intersect(area).IsEmpty()) continue;
+    if (activeClip != piece.clip) {
+      Flush();
+      activeClip = piece.clip;
+      const SDL_Rect clip = ToSdl(piece.clip.Intersect(area));
+      SDL_RenderSetClipRect(renderer.get(), &clip);
+    }
+    AddQuad(piece);
+  }
   Flush();
-  const Vec2i min = NearestPixel(clip.area.min);
-  const Vec2i size = Vec2i(NearestPixel(clip.area.max)) - min;
-  // SDL takes an empty rectangle to mean no clipping at all.
-  const SDL_Rect area =
-      size.x > 0 && size.y > 0 ? SDL_Rect{min.x, min.y, size.x, size.y} : SDL_Rect{-1, -1, 1, 1};
-  SDL_RenderSetClipRect(renderer.get(), &area);
 }
 
-void Renderer::AddQuad(SDL_Texture* texture, Blend blend, const std::array<Vec2, 4>& corners,
-                       const std::array<Color, 4>& colors, const Rect& area) {
-  if (texture != batchTexture || blend != batchBlend) Flush();
-  batchTexture = texture;
-  batchBlend = blend;
+void Renderer::AddQuad(const Piece& piece) {
+  if (piece.texture != batchTexture || piece.blend != batchBlend) Flush();
+  batchTexture = piece.texture;
+  batchBlend = piece.blend;
   for (const int corner : kQuadTriangles) {
     indices.push_back(static_cast<int>(vertices.size()) + corner);
   }
-  for (std::size_t i = 0; i < corners.size(); ++i) {
-    const Vec2 texel = area.At(kQuadCorners[i]);
-    vertices.push_back({{corners[i].x, corners[i].y}, ToSdl(colors[i]), {texel.x, texel.y}});
+  for (std::size_t i = 0; i < piece.corners.size(); ++i) {
+    const Vec2 texel = piece.area.At(kQuadCorners[i]);
+    vertices.push_back(
+        {{piece.corners[i].x, piece.corners[i].y}, ToSdl(piece.colors[i]), {texel.x, texel.y}});
   }
 }
 

@@ -6,12 +6,14 @@
 #include <SDL_render.h>
 
 #include "platform/owned.h"
+#include "platform/render/frame_changes.h"
 #include "platform/render/glyph_cache.h"
 #include "platform/render/picture_cache.h"
 
 namespace sous {
 
 /// Turns draw lists into the pixels of a window: through the graphics card, or else in software.
+/// It keeps the last frame, and draws anew only where the next one differs from it.
 class Renderer {
  public:
   /// Throws `FatalError` when there is no way to draw.
@@ -27,14 +29,29 @@ class Renderer {
 
   /// For when the system has thrown the textures away.
   void ForgetTextures();
+  /// The next frame is drawn whole, as when the kept one has been lost.
+  void RedrawWhole() { changes.Forget(); }
   std::size_t TextureBytes() const { return pictureAtlas.Bytes() + glyphAtlas.Bytes(); }
 
  private:
-  void Add(const DrawQuad& quad);
-  void Add(const DrawGlyph& glyph);
-  void Add(const DrawClip& clip);
-  void AddQuad(SDL_Texture* texture, Blend blend, const std::array<Vec2, 4>& corners,
-               const std::array<Color, 4>& colors, const Rect& area);
+  /// A stroke as the renderer draws it.
+  struct Piece {
+    SDL_Texture* texture;
+    Blend blend;
+    std::array<Vec2, 4> corners;
+    std::array<Color, 4> colors;
+    /// In fractions of the texture.
+    Rect area;
+    Rect clip;
+    Rect reach;
+  };
+
+  Piece Place(const DrawQuad& quad);
+  Piece Place(const DrawGlyph& glyph);
+  void KeepFrameOf(Vec2i size);
+  /// Draws every piece that reaches into the area, and nothing beyond it.
+  void Paint(const Rect& area);
+  void AddQuad(const Piece& piece);
   void Flush();
 
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
@@ -43,6 +60,11 @@ class Renderer {
   Atlas glyphAtlas;
   PictureCache pictures;
   GlyphCache glyphs;
+
+  Owned<SDL_Texture, SDL_DestroyTexture> keptFrame;
+  Vec2i keptSize{};
+  FrameChanges changes;
+  std::vector<Piece> pieces;
 
   // The batch: quads that follow one another with the same texture and blend.
   SDL_Texture* batchTexture = nullptr;
