@@ -13,7 +13,7 @@ namespace sous {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: bench [play] [draw] [start] [scenes] [memory] [save] [minimised] [fetch]";
+    "usage: bench [play] [draw] [start] [scenes] [memory] [save] [minimised] [fetch] [idle]";
 
 struct Measure {
   std::string_view name;
@@ -29,6 +29,7 @@ constexpr auto kMeasures = std::to_array<Measure>({
     {"save", MeasureSaving},
     {"minimised", MeasureMinimised},
     {"fetch", MeasureFetching},
+    {"idle", MeasureIdle},
 });
 
 std::vector<Measure> Choose(const std::vector<std::string_view>& names) {

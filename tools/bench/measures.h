@@ -12,5 +12,6 @@ void MeasureMemory();
 void MeasureSaving();
 void MeasureMinimised();
 void MeasureFetching();
+void MeasureIdle();
 
 }  // namespace sous

@@ -6,6 +6,7 @@
 
 #include "bench/desktop_probe.h"
 #include "bench/measures.h"
+#include "bench/running_program.h"
 #include "bench/table.h"
 #include "bench/timing.h"
 #include "sandbox/virtual_display.h"
@@ -22,25 +23,6 @@ constexpr int kStarts = 5;
 constexpr auto kLoadingTime = 12s;
 constexpr auto kSettlingTime = 1s;
 constexpr auto kMinimisedTime = 10s;
-
-/// The game for a new player, from its start.
-class RunningProgram {
- public:
-  /// Since the start. Throws when the game has ended.
-  Timing Spent() {
-    clockid_t clock{};
-    if (process.HasEnded() || clock_getcpuclockid(process.Id(), &clock) != 0) {
-      throw std::runtime_error("the game has ended");
-    }
-    return Timing::Now(clock) - Timing{.real = began};
-  }
-
- private:
-  TempFolder data;
-  ScopedVariable dataHome{"XDG_DATA_HOME", data.Path()};
-  double began = Timing::Now().real;
-  Process process{{BuiltProgram("sous-slide")}};
-};
 
 Timing TimeStart() {
   const DesktopProbe desktop;

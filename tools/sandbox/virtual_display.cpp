@@ -19,9 +19,9 @@ std::string DisplayOf(Process& server) {
 
 }  // namespace
 
-VirtualDisplay::VirtualDisplay()
+VirtualDisplay::VirtualDisplay(int width, int height)
     : server({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0",
-              fmt::format("{}x{}x24", kWidth, kHeight)}),
+              fmt::format("{}x{}x24", width, height)}),
       display("DISPLAY", DisplayOf(server)) {}
 
 std::string VirtualDisplay::GameWindow() {

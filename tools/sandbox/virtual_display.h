@@ -14,7 +14,7 @@ class VirtualDisplay {
   static constexpr int kWidth = 1280;
   static constexpr int kHeight = 800;
 
-  VirtualDisplay();
+  VirtualDisplay(int width = kWidth, int height = kHeight);
 
   /// Waits until the game's window is shown, and gives its identifier.
   static std::string GameWindow();
