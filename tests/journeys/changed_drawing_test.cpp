@@ -1,25 +1,28 @@
 #include "pilot/board_player.h"
-#include "platform/render/renderer.h"
+#include "platform/render/window.h"
 #include "support/game_test.h"
 
 namespace sous {
 namespace {
 
 constexpr int kFramesOfAGlance = 6;
+/// Long enough for the scenery to be drawn and used.
+constexpr int kFramesAtRest = 45;
 
-/// Each frame is drawn only where it changed, and then whole again: the two pictures must agree.
+/// The game's screen draws each frame only where it changed, and a second window draws it whole:
+/// the two pictures must agree.
 class ChangedDrawing : public GameTest {
  protected:
   ChangedDrawing() { StartAtHome(); }
 
   void ExpectBothWaysAlike(int frames, std::string_view screen) {
-    Renderer& renderer = device.screen.GetRenderer();
     for (int frame = 0; frame < frames; ++frame) {
       Frames(1);
       const Bitmap changed = Render();
-      renderer.RedrawWhole();
-      const Bitmap whole = Render();
-      ASSERT_EQ(Differing(changed, whole), 0) << screen << ", frame " << frame;
+      whole.GetRenderer().RedrawWhole();
+      whole.GetRenderer().Draw(Draw());
+      ASSERT_EQ(Differing(changed, whole.GetRenderer().ReadPixels()), 0)
+          << screen << ", frame " << frame;
     }
   }
 
@@ -28,10 +31,12 @@ class ChangedDrawing : public GameTest {
     for (int i = 0; i < one.Size().x * one.Size().y; ++i) count += one.Data()[i] != other.Data()[i];
     return count;
   }
+
+  Window whole{"offscreen", Vec2i(device.screen.Size()), device.assets};
 };
 
 TEST_F(ChangedDrawing, BusyScreensLookAsWhenDrawnWhole) {
-  ExpectBothWaysAlike(kFramesOfAGlance, "the home screen at rest");
+  ExpectBothWaysAlike(kFramesAtRest, "the home screen at rest");
   Tap("ButtonQuest");
   ExpectBothWaysAlike(3 * kFramesOfAGlance, "a popup coming in");
   Press("QuestTabButton1");
@@ -41,7 +46,7 @@ TEST_F(ChangedDrawing, BusyScreensLookAsWhenDrawnWhole) {
   Press("ButtonPlay");
   ExpectBothWaysAlike(5 * kFramesOfAGlance, "the load of the game scene");
   ASSERT_TRUE(WaitForButton("PauseButton"));
-  ExpectBothWaysAlike(kFramesOfAGlance, "the board at rest");
+  ExpectBothWaysAlike(kFramesAtRest, "the board at rest");
   const BoardMove move = LegalMoves().front();
   Down(ScreenPointOfCell(move.from));
   Move(ScreenPointOfCell({move.toColumn, move.from.y}));

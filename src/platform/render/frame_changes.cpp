@@ -144,6 +144,11 @@ class Earlier {
 
 std::vector<Rect> FrameChanges::Next(std::vector<Stroke> frame, Vec2i screenSize) {
   Areas areas;
+  sameStart = 0;
+  if (isKnown) {
+    const auto [changed, _] = std::ranges::mismatch(frame, last);
+    sameStart = changed - frame.begin();
+  }
   if (!isKnown) {
     areas.Add({{}, Vec2(screenSize)});
   } else {

@@ -26,10 +26,13 @@ class FrameChanges {
   std::vector<Rect> Next(std::vector<Stroke> frame, Vec2i screenSize);
   /// The next frame differs everywhere, as after a new size or lost pixels.
   void Forget() { isKnown = false; }
+  /// How many strokes the frame given last begins with that the one before began with too.
+  std::size_t SameStart() const { return sameStart; }
 
  private:
   std::vector<Stroke> last;
   bool isKnown = false;
+  std::size_t sameStart = 0;
 };
 
 }  // namespace sous

@@ -19,6 +19,9 @@ constexpr std::size_t kGlyphBudget = 12 * kMegabyte;
 constexpr std::array kQuadCorners{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)};
 constexpr std::array kQuadTriangles{0, 1, 2, 0, 2, 3};
 
+/// Half a second at the usual rate: a frame that began otherwise is mostly a passing moment.
+constexpr int kSettlingFrames = 30;
+
 /// How far two measures may differ by rounding alone.
 constexpr float kRoundingError = 1e-3f;
 
@@ -105,8 +108,10 @@ void Renderer::Draw(const DrawList& list) {
     }
   }
 
+  const std::vector<Rect> areas = changes.Next(std::move(strokes), size);
+  KeepScenery(size);
   SDL_SetRenderTarget(renderer.get(), keptFrame.get());
-  for (const Rect& area : changes.Next(std::move(strokes), size)) Paint(area);
+  for (const Rect& area : areas) Paint(area);
   SDL_SetRenderTarget(renderer.get(), nullptr);
   SDL_RenderSetClipRect(renderer.get(), nullptr);
   SDL_RenderCopy(renderer.get(), keptFrame.get(), nullptr, nullptr);
@@ -127,6 +132,7 @@ void Renderer::ForgetTextures() {
   pictureAtlas.Clear();
   glyphAtlas.Clear();
   keptFrame.reset();
+  scenery.reset();
 }
 
 Renderer::Piece Renderer::Place(const DrawQuad& quad) {
@@ -156,25 +162,67 @@ Renderer::Piece Renderer::Place(const DrawGlyph& glyph) {
           .area = area};
 }
 
+void Renderer::RedrawWhole() {
+  changes.Forget();
+  sceneryPieces = 0;
+  settledFrames = 0;
+}
+
 void Renderer::KeepFrameOf(Vec2i size) {
   if (keptFrame && keptSize == size) return;
-  keptFrame.reset(Require(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                            SDL_TEXTUREACCESS_TARGET, size.x, size.y),
-                          "no frame can be kept"));
-  SDL_SetTextureBlendMode(keptFrame.get(), SDL_BLENDMODE_NONE);
-  SDL_SetTextureScaleMode(keptFrame.get(), SDL_ScaleModeNearest);
+  const auto makeTarget = [&] {
+    SDL_Texture* texture = Require(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                                     SDL_TEXTUREACCESS_TARGET, size.x, size.y),
+                                   "no frame can be kept");
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    return texture;
+  };
+  keptFrame.reset(makeTarget());
+  scenery.reset(makeTarget());
   keptSize = size;
-  changes.Forget();
+  RedrawWhole();
+}
+
+void Renderer::KeepScenery(Vec2i size) {
+  const std::size_t sameStart = changes.SameStart();
+  if (sceneryPieces > 0 && sameStart >= sceneryPieces) return;
+  sceneryPieces = 0;
+  settledPieces = settledFrames > 0 ? std::min(settledPieces, sameStart) : sameStart;
+  if (settledPieces == 0) {
+    settledFrames = 0;
+    return;
+  }
+  if (++settledFrames < kSettlingFrames) return;
+  SDL_SetRenderTarget(renderer.get(), scenery.get());
+  const Rect screen{{}, Vec2(size)};
+  const SDL_Rect whole = ToSdl(screen);
+  SDL_RenderSetClipRect(renderer.get(), &whole);
+  SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderFillRect(renderer.get(), &whole);
+  PaintPieces(screen, 0, settledPieces);
+  sceneryPieces = settledPieces;
+  settledFrames = 0;
 }
 
 void Renderer::Paint(const Rect& area) {
   const SDL_Rect whole = ToSdl(area);
   SDL_RenderSetClipRect(renderer.get(), &whole);
-  SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_RenderFillRect(renderer.get(), &whole);
+  if (sceneryPieces > 0) {
+    SDL_RenderCopy(renderer.get(), scenery.get(), &whole, &whole);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRect(renderer.get(), &whole);
+  }
+  PaintPieces(area, sceneryPieces, pieces.size());
+}
+
+void Renderer::PaintPieces(const Rect& area, std::size_t first, std::size_t end) {
   std::optional<Rect> activeClip;
-  for (const Piece& piece : pieces) {
+  for (std::size_t i = first; i < end; ++i) {
+    const Piece& piece = pieces[i];
     if (piece.reach.Intersect(area).IsEmpty()) continue;
     if (activeClip != piece.clip) {
       Flush();

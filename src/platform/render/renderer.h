@@ -13,7 +13,8 @@
 namespace sous {
 
 /// Turns draw lists into the pixels of a window: through the graphics card, or else in software.
-/// It keeps the last frame, and draws anew only where the next one differs from it.
+/// It keeps the last frame, and draws anew only where the next one differs from it, over the
+/// scenery: the strokes that every frame has begun with for a while, drawn once.
 class Renderer {
  public:
   /// Throws `FatalError` when there is no way to draw.
@@ -29,8 +30,8 @@ class Renderer {
 
   /// For when the system has thrown the textures away.
   void ForgetTextures();
-  /// The next frame is drawn whole, as when the kept one has been lost.
-  void RedrawWhole() { changes.Forget(); }
+  /// The next frame is drawn whole, as when the kept one has been lost, and so is the scenery.
+  void RedrawWhole();
   std::size_t TextureBytes() const { return pictureAtlas.Bytes() + glyphAtlas.Bytes(); }
 
  private:
@@ -49,8 +50,13 @@ class Renderer {
   Piece Place(const DrawQuad& quad);
   Piece Place(const DrawGlyph& glyph);
   void KeepFrameOf(Vec2i size);
-  /// Draws every piece that reaches into the area, and nothing beyond it.
+  /// Draws the scenery anew once the frames have begun alike long enough, and drops it when one
+  /// begins otherwise.
+  void KeepScenery(Vec2i size);
+  /// Draws the frame within the area, and nothing beyond it.
   void Paint(const Rect& area);
+  /// Those pieces, from `first` on up to `end`, that reach into the area.
+  void PaintPieces(const Rect& area, std::size_t first, std::size_t end);
   void AddQuad(const Piece& piece);
   void Flush();
 
@@ -62,7 +68,13 @@ class Renderer {
   GlyphCache glyphs;
 
   Owned<SDL_Texture, SDL_DestroyTexture> keptFrame;
+  Owned<SDL_Texture, SDL_DestroyTexture> scenery;
   Vec2i keptSize{};
+  /// The pieces that the scenery holds; none while it is out of date.
+  std::size_t sceneryPieces = 0;
+  /// Since the scenery went out of date: how many frames, and how many pieces all began with alike.
+  int settledFrames = 0;
+  std::size_t settledPieces = 0;
   FrameChanges changes;
   std::vector<Piece> pieces;
 
