@@ -178,7 +178,8 @@ TEST_F(SettingsTest, AFlawInOutsideTextIsOneShortLineWithItsCause) {
     boost::json::value value;
     std::string cause;
   };
-  const std::string huge(10'000'000, 'x');
+  constexpr std::size_t kHugeText = 10'000'000;
+  const std::string huge(kHugeText, 'x');
   const Flaw flaws[] = {
       {"tutorials", "/Tutorials/0", huge, 1, "unknown member"},
       {"tutorials", "/Tutorials/0/Steps/0", "two\nlines", 1, "unknown member"},
