@@ -114,7 +114,9 @@ void Renderer::Draw(const DrawList& list) {
   for (const Rect& area : areas) Paint(area);
   SDL_SetRenderTarget(renderer.get(), nullptr);
   SDL_RenderSetClipRect(renderer.get(), nullptr);
-  SDL_RenderCopy(renderer.get(), keptFrame.get(), nullptr, nullptr);
+  if (!windowBlit.Copy(*keptFrame, size)) {
+    SDL_RenderCopy(renderer.get(), keptFrame.get(), nullptr, nullptr);
+  }
   pictureAtlas.EndFrame();
   glyphAtlas.EndFrame();
 }
@@ -131,6 +133,7 @@ Bitmap Renderer::ReadPixels() const {
 void Renderer::ForgetTextures() {
   pictureAtlas.Clear();
   glyphAtlas.Clear();
+  windowBlit.Forget();
   keptFrame.reset();
   scenery.reset();
 }
@@ -178,6 +181,7 @@ void Renderer::KeepFrameOf(Vec2i size) {
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     return texture;
   };
+  windowBlit.Forget();
   keptFrame.reset(makeTarget());
   scenery.reset(makeTarget());
   keptSize = size;

@@ -9,6 +9,7 @@
 #include "platform/render/frame_changes.h"
 #include "platform/render/glyph_cache.h"
 #include "platform/render/picture_cache.h"
+#include "platform/render/window_blit.h"
 
 namespace sous {
 
@@ -67,6 +68,8 @@ class Renderer {
   PictureCache pictures;
   GlyphCache glyphs;
 
+  /// After the renderer, whose context it works in.
+  WindowBlit windowBlit{*renderer};
   Owned<SDL_Texture, SDL_DestroyTexture> keptFrame;
   Owned<SDL_Texture, SDL_DestroyTexture> scenery;
   Vec2i keptSize{};
