@@ -67,8 +67,6 @@ TEST(RealGame, SavesAMoveMadeWithTheMouse) {
   const VirtualDisplay display;
   Process game({BuiltProgram("sous-slide")});
   const std::string window = VirtualDisplay::GameWindow();
-  VirtualDisplay::Xdotool(
-      {"windowsize", window, std::to_string(kWindowSize.x), std::to_string(kWindowSize.y)});
   const auto moveTo = [&](int column, int row, const std::string& button) {
     const Vec2i point = points.at(column).at(row);
     VirtualDisplay::Xdotool({"mousemove", "--window", window, std::to_string(point.x),
@@ -76,7 +74,11 @@ TEST(RealGame, SavesAMoveMadeWithTheMouse) {
   };
 
   // A continued game pushes up a row first. A drag aimed before that would hit the tower.
-  ASSERT_TRUE(Eventually([&] { return StoredRun(folder).boardDatas.size() > kTowerHeight + 1; }));
+  ASSERT_TRUE(Eventually([&] { return StoredRun(folder).boardDatas.size() > kTowerHeight + 1; }))
+      << testing::PrintToString(game.Errors());
+  // Only now: while the game sets its window up, it puts back the size that it chose itself.
+  VirtualDisplay::Xdotool(
+      {"windowsize", window, std::to_string(kWindowSize.x), std::to_string(kWindowSize.y)});
   // As an impatient player would: until the board is at rest, a drag does nothing.
   ASSERT_TRUE(Eventually([&] {
     const Vec2i marker = StoredMarker(folder);
