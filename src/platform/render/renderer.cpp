@@ -202,9 +202,7 @@ void Renderer::KeepScenery(Vec2i size) {
   const Rect screen{{}, Vec2(size)};
   const SDL_Rect whole = ToSdl(screen);
   SDL_RenderSetClipRect(renderer.get(), &whole);
-  SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_RenderFillRect(renderer.get(), &whole);
+  FillBlack(whole);
   PaintPieces(screen, 0, settledPieces);
   sceneryPieces = settledPieces;
   settledFrames = 0;
@@ -216,11 +214,15 @@ void Renderer::Paint(const Rect& area) {
   if (sceneryPieces > 0) {
     SDL_RenderCopy(renderer.get(), scenery.get(), &whole, &whole);
   } else {
-    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderFillRect(renderer.get(), &whole);
+    FillBlack(whole);
   }
   PaintPieces(area, sceneryPieces, pieces.size());
+}
+
+void Renderer::FillBlack(const SDL_Rect& area) {
+  SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderFillRect(renderer.get(), &area);
 }
 
 void Renderer::PaintPieces(const Rect& area, std::size_t first, std::size_t end) {

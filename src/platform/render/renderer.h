@@ -56,6 +56,8 @@ class Renderer {
   void KeepScenery(Vec2i size);
   /// Draws the frame within the area, and nothing beyond it.
   void Paint(const Rect& area);
+  /// What lies under the first stroke.
+  void FillBlack(const SDL_Rect& area);
   /// Those pieces, from `first` on up to `end`, that reach into the area.
   void PaintPieces(const Rect& area, std::size_t first, std::size_t end);
   void AddQuad(const Piece& piece);
