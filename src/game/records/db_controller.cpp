@@ -53,8 +53,11 @@ std::string Listed(const std::vector<std::string>& members) {
 /// What loading has changed or dropped would be gone with the next save.
 template <class Record>
 void KeepTextOfChanges(std::string_view key, const Record& record) {
-  const std::vector<std::string> changed = ChangedMembers(
-      ParseJson(CurrentDevice().store.GetString(key).value_or("")), ParseJson(ToJson(record)));
+  const std::string stored = CurrentDevice().store.GetString(key).value_or("");
+  const std::string kept = ToJson(record);
+  // Nearly every record was written as it is read back, and is not parsed twice for it.
+  if (kept == stored) return;
+  const std::vector<std::string> changed = ChangedMembers(ParseJson(stored), ParseJson(kept));
   if (changed.empty()) return;
   const std::string damagedKey = KeepText(key);
   LogWarning("{}: {} could not be kept as stored; the text is kept as {}", key, Listed(changed),
