@@ -31,11 +31,18 @@ void Assign(std::string_view key, Record& held, const Record& record) {
 }
 
 /// Keeps the text, so that the player's progress can still be recovered by hand. Gives its key.
+/// A text kept before is never written over, and one kept already is not kept again.
 std::string KeepText(std::string_view key) {
   Store& store = CurrentDevice().store;
-  std::string damagedKey = fmt::format("{}{}", key, DBKey::kDamagedSuffix);
-  store.SetString(damagedKey, store.GetString(key).value_or(""));
-  return damagedKey;
+  std::string text = store.GetString(key).value_or("");
+  for (int number = 1;; ++number) {
+    std::string damagedKey = DBKey::Damaged(key, number);
+    const std::optional<std::string> kept = store.GetString(damagedKey);
+    if (kept == text) return damagedKey;
+    if (kept) continue;
+    store.SetString(damagedKey, std::move(text));
+    return damagedKey;
+  }
 }
 
 void SetAside(std::string_view key, std::string_view problem) {
@@ -82,6 +89,11 @@ Record ReadRecord(std::string_view key) {
 }
 
 }  // namespace
+
+std::string DBKey::Damaged(std::string_view key, int number) {
+  if (number == 1) return fmt::format("{}{}", key, kDamagedSuffix);
+  return fmt::format("{}{}-{}", key, kDamagedSuffix, number);
+}
 
 bool DBController::IsInitialized() { return AppState<Barrier>().raised; }
 

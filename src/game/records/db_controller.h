@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/scene/singleton.h"
@@ -21,6 +22,10 @@ struct DBKey {
   static constexpr std::string_view FIREBASE_CONFIG_DB = "FIREBASE_CONFIG_DB";
   /// Appended to a key, under which an unreadable text is kept.
   static constexpr std::string_view kDamagedSuffix = ".damaged";
+
+  /// The key of the `number`th text set aside from the record under `key`: the first goes under
+  /// `kDamagedSuffix`, the second under "-2" after it, and so on.
+  static std::string Damaged(std::string_view key, int number);
 };
 
 /// Owns the five stored records for the whole run. They are read when it is created, and each

@@ -29,6 +29,15 @@ class DBControllerTest : public RecordsTest {
     return texts;
   }
 
+  /// The text that was set aside last from the record under the key.
+  std::string LastKept(std::string_view key) const {
+    std::string kept = Stored(DBKey::Damaged(key, 1));
+    for (int number = 2; device.store.HasKey(DBKey::Damaged(key, number)); ++number) {
+      kept = Stored(DBKey::Damaged(key, number));
+    }
+    return kept;
+  }
+
   /// Leaves an entry in every list of every record.
   static void PlayAWhile() {
     SettingsRecord().SwitchMusic();
@@ -161,7 +170,7 @@ TEST_F(DBControllerTest, ADamagedTextIsKeptAndCostsOnlyItsOwnRecord) {
 
       RestartWith(key, text);
       EXPECT_EQ(AllStored(), expected);
-      EXPECT_EQ(Stored(std::string(key) + ".damaged"), text);
+      EXPECT_EQ(LastKept(key), text);
       EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr(key)));
       Restart();
       EXPECT_EQ(AllStored(), expected);
@@ -214,7 +223,7 @@ TEST_F(DBControllerTest, ANumberBeyondItsMembersRangeIsAsFarAsItCanGo) {
     SCOPED_TRACE(saved);
     RestartWith(key, saved);
     EXPECT_THAT(TakeWarnings(), ElementsAre(AllOf(HasSubstr(key), HasSubstr(member))));
-    EXPECT_EQ(Stored(std::string(key) + ".damaged"), saved);
+    EXPECT_EQ(LastKept(key), saved);
     Stop();
     EXPECT_THAT(Stored(key), HasSubstr(loaded));
   }
@@ -259,10 +268,27 @@ TEST_F(DBControllerTest, AbsurdValuesArePutRightOnLoadingAndTheTextIsKept) {
     SCOPED_TRACE(saved);
     RestartWith(key, saved);
     EXPECT_THAT(TakeWarnings(), ElementsAre(AllOf(HasSubstr(key), HasSubstr(member))));
-    EXPECT_EQ(Stored(std::string(key) + ".damaged"), saved);
+    EXPECT_EQ(LastKept(key), saved);
     Stop();
     EXPECT_THAT(Stored(key), HasSubstr(repaired));
   }
+}
+
+TEST_F(DBControllerTest, EveryDamagedTextIsKeptBesideThoseKeptBefore) {
+  const std::string texts[] = {R"({"goldCoin":12)", R"({"silveCoin":-5})", "[1]"};
+  const std::string keys[] = {"USER_DB.damaged", "USER_DB.damaged-2", "USER_DB.damaged-3"};
+  const auto naming = [](const std::string& key) {
+    return ElementsAre(testing::AnyOf(HasSubstr(key + ' '), testing::EndsWith(key)));
+  };
+  for (int number = 0; number < 3; ++number) {
+    RestartWith(DBKey::USER_DB, texts[number]);
+    EXPECT_THAT(TakeWarnings(), naming(keys[number]));
+  }
+  // A text kept already is not kept twice.
+  RestartWith(DBKey::USER_DB, texts[1]);
+  EXPECT_THAT(TakeWarnings(), naming(keys[1]));
+  EXPECT_FALSE(device.store.HasKey("USER_DB.damaged-4"));
+  for (int number = 0; number < 3; ++number) EXPECT_EQ(Stored(keys[number]), texts[number]);
 }
 
 TEST_F(DBControllerTest, AnImpossibleBlockIsDroppedWithAWarning) {
