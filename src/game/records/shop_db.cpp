@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "game/common/calendar.h"
+#include "game/records/daily_stamp.h"
 #include "game/records/db_controller.h"
 #include "game/records/entries.h"
 
@@ -19,16 +20,21 @@ bool HasBought(const std::deque<Pack>& packs, std::string_view productId, int ti
 }  // namespace
 
 PurchaseDailyPack::PurchaseDailyPack(std::string_view productId)
-    : packageID(productId), Amount(1), Day(UtcToday().day) {}
+    : packageID(productId), Amount(1), Day(UtcToday().day), DailyTime(ToIsoText(UtcNow())) {}
 
 void PurchaseDailyPack::Reset() {
-  const int today = UtcToday().day;
-  if (Day == today) return;
-  Amount = 0;
-  Day = today;
+  const bool counts = IsOfToday();
+  if (counts && !DailyTime.empty()) return;
+  if (!counts) Amount = 0;
+  DailyTime = ToIsoText(UtcNow());
+  Day = UtcToday().day;
 }
 
-int PurchaseDailyPack::AmountToday() const { return Day == UtcToday().day ? Amount : 0; }
+int PurchaseDailyPack::AmountToday() const { return IsOfToday() ? Amount : 0; }
+
+bool PurchaseDailyPack::IsOfToday() const {
+  return DailyTime.empty() ? Day == UtcToday().day : IsStampedToday(DailyTime);
+}
 
 void PurchaseDailyPack::AddPurchase() { AddSaturating(Amount); }
 

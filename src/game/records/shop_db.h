@@ -21,9 +21,12 @@ BOOST_DESCRIBE_STRUCT(PurchaseMultiplePack, (), (packageID, Amount))
 struct PurchaseDailyPack {
   std::string packageID;
   int Amount = 0;
-  /// The UTC day of the month that `Amount` counts.
+  /// The UTC day of the month that `Amount` counts, for the builds that read no `DailyTime`.
   int Day = 0;
   int MaxPurchase = 0;
+  /// When the day that `Amount` counts began to be counted; see `RenewDailyStamp`. An entry of an
+  /// older save has none, and counts only while its `Day` is today's.
+  std::string DailyTime;
 
   PurchaseDailyPack() = default;
   /// Today's first purchase.
@@ -31,13 +34,15 @@ struct PurchaseDailyPack {
 
   /// Starts from 0 on another day.
   void Reset();
+  /// Whether `Amount` counts today.
+  bool IsOfToday() const;
   /// What `Amount` counts of today: nothing when it counts another day.
   int AmountToday() const;
   void AddPurchase();
   /// Counts a purchase if `MaxPurchase` allows one more.
   bool CanPurchase();
 };
-BOOST_DESCRIBE_STRUCT(PurchaseDailyPack, (), (packageID, Amount, Day, MaxPurchase))
+BOOST_DESCRIBE_STRUCT(PurchaseDailyPack, (), (packageID, Amount, Day, MaxPurchase, DailyTime))
 
 /// What the shop has sold.
 struct ShopDB {

@@ -125,7 +125,8 @@ TEST_F(DBControllerTest, ListEntriesAreStoredAsTheseTexts) {
        R"([{"blockType":0,"ingredientType":4,"boosterType":0,"gridPos":{"x":2,"y":1},"size":3},)"
        R"({"blockType":1,"ingredientType":0,"boosterType":2,"gridPos":{"x":0,"y":0},"size":1}])"},
       {DBKey::SHOP_DB, R"([{"packageID":"pack","Amount":1}])"},
-      {DBKey::SHOP_DB, R"([{"packageID":"gift","Amount":1,"Day":1,"MaxPurchase":0}])"},
+      {DBKey::SHOP_DB, R"([{"packageID":"gift","Amount":1,"Day":1,"MaxPurchase":0,)"
+                       R"("DailyTime":"2027-03-01T10:00:00Z"}])"},
       {DBKey::FIREBASE_CONFIG_DB, R"([{"Key":"ReplayTimes","Value":1,"Day":1}])"},
   };
   for (const auto& [key, text] : entries) EXPECT_THAT(Stored(key), HasSubstr(text));

@@ -21,18 +21,38 @@ TEST_F(ShopDBTest, EachKindOfPurchaseIsCountedByItself) {
   EXPECT_FALSE(shop.IsProductPurchased("starter", 1));
 }
 
-TEST_F(ShopDBTest, DailyCountsGoByTheDayOfTheMonth) {
-  SetUtc("2027-03-14T10:00:00Z");
+TEST_F(ShopDBTest, DailyCountsGoByTheWholeDate) {
+  SetUtc("2028-01-15T10:00:00Z");
   shop.SetPurchaseDailyItem("gift");
   shop.SetPurchaseDailyItem("gift");
   const std::pair<const char*, int> starts[] = {
-      {"2027-03-14T23:59:59Z", 2}, {"2027-04-14T10:00:00Z", 2}, {"2027-04-15T00:00:00Z", 0}};
+      {"2028-01-15T23:59:59Z", 2}, {"2028-02-15T10:00:00Z", 0}, {"2029-01-15T10:00:00Z", 0}};
   for (const auto& [time, amount] : starts) {
     SetUtc(time);
+    EXPECT_EQ(shop.GetDailyProductPurchasedAmount("gift"), amount) << time;
     shop.ResetDailyData();
     EXPECT_EQ(shop.GetDailyProductPurchasedAmount("gift"), amount) << time;
     EXPECT_EQ(shop.IsDailyProductPurchased("gift"), amount > 0) << time;
   }
+  shop.SetPurchaseDailyItem("gift");
+  EXPECT_EQ(shop.GetDailyProductPurchasedAmount("gift"), 1);
+}
+
+TEST_F(ShopDBTest, AnEntryOfAnOlderSaveCountsWhileItsDayOfTheMonthIsToday) {
+  const std::pair<const char*, int> starts[] = {{"2027-03-14T08:00:00Z", 2},
+                                                {"2027-03-15T08:00:00Z", 0}};
+  for (const auto& [time, amount] : starts) {
+    SetUtc(time);
+    RestartWith(DBKey::SHOP_DB, R"({"ListDailyPack":[{"packageID":"gift","Amount":2,"Day":14}]})");
+    ShopDB& loaded = ShopRecord();
+    EXPECT_EQ(loaded.GetDailyProductPurchasedAmount("gift"), amount) << time;
+    loaded.ResetDailyData();
+    loaded.SetPurchaseDailyItem("gift");
+    EXPECT_EQ(loaded.GetDailyProductPurchasedAmount("gift"), amount + 1) << time;
+    SetUtc("2027-04-14T08:00:00Z");
+    EXPECT_EQ(loaded.GetDailyProductPurchasedAmount("gift"), 0) << time;
+  }
+  EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
 }
 
 TEST_F(ShopDBTest, AdvertisementsStayRemovedWhenTheRoleIsLost) {

@@ -1,6 +1,7 @@
 #include "game/content/shop/iap_manager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "game/records/db_controller.h"
@@ -73,9 +74,11 @@ TEST_F(ProductCatalogueTest, ActiveProductsAreSortedByWhatTheyGrant) {
 
 TEST_F(ProductCatalogueTest, StartingUpRollsOverOnlyTheCountsOfAnotherDay) {
   Load();
-  ShopRecord().SetPurchaseDailyItem("today");
+  const DateTime today = device.clock.UtcNow();
+  device.clock.SetUtc(today - std::chrono::days(1));
   ShopRecord().SetPurchaseDailyItem("earlier");
-  --ShopRecord().ListDailyPack.back().Day;
+  device.clock.SetUtc(today);
+  ShopRecord().SetPurchaseDailyItem("today");
   Initialize();
   EXPECT_EQ(ShopRecord().GetDailyProductPurchasedAmount("today"), 1);
   EXPECT_EQ(ShopRecord().GetDailyProductPurchasedAmount("earlier"), 0);

@@ -133,6 +133,17 @@ class ShopTest : public GameTest {
     Wait(1.1f);
     return GainSince(before);
   }
+
+  Goods BuyWhereverItIs(std::string_view id) {
+    EXPECT_TRUE(Browse(id)) << id;
+    return Buy(id);
+  }
+
+  /// What the daily gift's row says, and what the mystery box costs.
+  void ExpectGiftAndBox(const char* label, int boxPrice) {
+    EXPECT_THAT(TextsOn(Browse("gold_daily_gift")), Contains(label));
+    EXPECT_THAT(TextsOn(Browse("mystery_box")), Contains(std::to_string(boxPrice)));
+  }
 };
 
 TEST_F(ShopTest, EveryShippedProductSellsWhatItLists) {
@@ -314,6 +325,21 @@ TEST_F(ShopTest, MidnightWhileTheGameRunsStartsTheDailyLimitsAgainOnceForTheNewD
     }
     expectLabel(product, product.limit);
     EXPECT_THAT(Buy(product.id), IsEmpty()) << product.id;
+  }
+}
+
+TEST_F(ShopTest, ADailyLimitIsOfTheWholeDate) {
+  const Goods gift{{"GoldCoin", 5}};
+  device.clock.SetUtc(ParseIsoText("2028-01-15T10:00:00Z").value());
+  StartInShop(1'000);
+  EXPECT_EQ(BuyWhereverItIs("gold_daily_gift"), gift);
+  EXPECT_FALSE(BuyWhereverItIs("mystery_box").empty());
+  for (const char* date : {"2028-02-15T10:00:00Z", "2029-01-15T10:00:00Z"}) {
+    SCOPED_TRACE(date);
+    device.clock.SetUtc(ParseIsoText(date).value());
+    StartInShop();
+    ExpectGiftAndBox("Daily 0/1", 100);
+    EXPECT_EQ(BuyWhereverItIs("gold_daily_gift"), gift);
   }
 }
 
