@@ -6,7 +6,7 @@ namespace sous {
 
 bool IsStampedToday(std::string_view stamp) {
   const std::optional<DateTime> stamped = ParseIsoText(stamp);
-  return stamped && DaysBetween(*stamped, UtcNow()) == 0;
+  return stamped && DaysBetween(*stamped, UtcNow()) <= 0;
 }
 
 bool RenewDailyStamp(std::string& stamp) {

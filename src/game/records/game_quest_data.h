@@ -68,7 +68,7 @@ struct GameQuestData {
   bool HasAchievementQuestUnlocked() const;
   bool HasQuestUnlocked() const;
 
-  /// On another UTC date, replaces the daily entries by new ones for `dailyQuests`, whose rewards
+  /// On a new UTC date, replaces the daily entries by new ones for `dailyQuests`, whose rewards
   /// are drawn again. On any day, adds the entries that achievements lack.
   void ResetDailyQuest(const QuestList& achiveQuests, const QuestList& dailyQuests);
 };

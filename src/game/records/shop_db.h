@@ -32,11 +32,11 @@ struct PurchaseDailyPack {
   /// Today's first purchase.
   explicit PurchaseDailyPack(std::string_view productId);
 
-  /// Starts from 0 on another day.
+  /// Starts from 0 on a new day.
   void Reset();
   /// Whether `Amount` counts today.
   bool IsOfToday() const;
-  /// What `Amount` counts of today: nothing when it counts another day.
+  /// What `Amount` counts of today: nothing when it counts an earlier day.
   int AmountToday() const;
   void AddPurchase();
   /// Counts a purchase if `MaxPurchase` allows one more.
@@ -60,7 +60,7 @@ struct ShopDB {
   bool IsProductPurchased(std::string_view productId) const;
   /// Whether a counted product has been bought `limit` times.
   bool IsProductPurchased(std::string_view productId, int limit) const;
-  // Of today alone: a count of another day is none, also while the game runs over midnight.
+  // Of today alone: a count of an earlier day is none, also while the game runs over midnight.
   bool IsDailyProductPurchased(std::string_view productId) const;
   int GetDailyProductPurchasedAmount(std::string_view productId) const;
 
@@ -72,9 +72,9 @@ struct ShopDB {
   void SetPurchaseUserRole(UserRoleStatus role);
 
   // These do not.
-  /// Counts for today; a count of another day starts again from 0.
+  /// Counts for today; a count of an earlier day starts again from 0.
   void SetPurchaseDailyItem(std::string_view productId);
-  /// Sets the stored counts of other days to 0.
+  /// Sets the stored counts of earlier days to 0.
   void ResetDailyData();
 
   void Save() const;

@@ -155,6 +155,27 @@ TEST_F(QuestTest, AHomeScreenLeftOpenOverMidnightOffersAndKeepsOnlyTheNewDaysQue
   EXPECT_EQ(UserRecord().silveCoin, 30);
 }
 
+TEST_F(QuestTest, AClockTurnedBackOpensNoDayTwice) {
+  UseTable("play,,DailyQuest,FixedQuest,TotalGame,Total,1,1,50 silver\n");
+  for (const char* time :
+       {"2028-03-10T00:30:00Z", "2028-03-09T23:30:00Z", "2028-03-10T00:40:00Z"}) {
+    SCOPED_TRACE(time);
+    device.clock.SetUtc(ParseIsoText(time).value());
+    SettleAtHome();
+    QuestHandler::AddTotalGame();
+    QuestHandler::ClaimQuest(*Quest("play"));
+  }
+  EXPECT_EQ(UserRecord().silveCoin, 50);
+  EXPECT_EQ(Saved().userGameData.dailyUserData.TotalGame, 3);
+  EXPECT_EQ(Saved().userGameData.TotalLoginStreakDay, 1);
+
+  device.clock.SetUtc(ParseIsoText("2028-03-11T08:00:00Z").value());
+  SettleAtHome();
+  QuestHandler::AddTotalGame();
+  EXPECT_TRUE(QuestHandler::ClaimQuest(*Quest("play")));
+  EXPECT_EQ(UserRecord().silveCoin, 100);
+}
+
 TEST_F(QuestTest, TheStartUpOutlivesItsSceneAndALaterOneTakesItsPlace) {
   UseTable("play,,DailyQuest,FixedQuest,TotalGame,Total,1,1,\n");
   ArriveHome();

@@ -55,6 +55,18 @@ TEST_F(ShopDBTest, AnEntryOfAnOlderSaveCountsWhileItsDayOfTheMonthIsToday) {
   EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
 }
 
+TEST_F(ShopDBTest, AClockTurnedBackLeavesTheCountsOfTheLatestDayStanding) {
+  SetUtc("2028-03-10T00:30:00Z");
+  shop.SetPurchaseDailyItem("gift");
+  for (const char* time : {"2028-03-09T23:30:00Z", "2028-03-10T00:40:00Z"}) {
+    SetUtc(time);
+    shop.ResetDailyData();
+    EXPECT_EQ(shop.GetDailyProductPurchasedAmount("gift"), 1) << time;
+  }
+  SetUtc("2028-03-11T00:00:00Z");
+  EXPECT_EQ(shop.GetDailyProductPurchasedAmount("gift"), 0);
+}
+
 TEST_F(ShopDBTest, AdvertisementsStayRemovedWhenTheRoleIsLost) {
   shop.SetPurchaseUserRole(UserRoleStatus::Normal);
   EXPECT_FALSE(shop.IsRemovedAd());

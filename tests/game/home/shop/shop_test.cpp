@@ -343,6 +343,25 @@ TEST_F(ShopTest, ADailyLimitIsOfTheWholeDate) {
   }
 }
 
+TEST_F(ShopTest, AClockTurnedBackOpensNoDayTwice) {
+  const Goods gift{{"GoldCoin", 5}};
+  device.clock.SetUtc(ParseIsoText("2028-03-10T00:30:00Z").value());
+  StartInShop(1'000);
+  EXPECT_EQ(BuyWhereverItIs("gold_daily_gift"), gift);
+  EXPECT_FALSE(BuyWhereverItIs("mystery_box").empty());
+  // The shop stays open while the clock is set back an hour, and forward again; then it restarts.
+  for (const char* time : {"2028-03-09T23:30:00Z", "2028-03-10T00:40:00Z"}) {
+    SCOPED_TRACE(time);
+    device.clock.SetUtc(ParseIsoText(time).value());
+    Wait(1);
+    ExpectGiftAndBox("Daily 1/1", 150);
+    EXPECT_THAT(BuyWhereverItIs("gold_daily_gift"), IsEmpty());
+  }
+  StartInShop();
+  ExpectGiftAndBox("Daily 1/1", 150);
+  EXPECT_EQ(UserRecord().goldCoin, 5);
+}
+
 TEST_F(ShopTest, FastTapsBuyEachGiftOnceAndQuittingAtOnceLosesNoBooking) {
   StartInShop();
   const Goods before = Belongings();
