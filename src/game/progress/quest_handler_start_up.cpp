@@ -2,6 +2,7 @@
 #include <span>
 
 #include "engine/core/log.h"
+#include "game/common/utc_midnight.h"
 #include "game/progress/quest_handler.h"
 #include "game/records/daily_stamp.h"
 #include "game/records/db_controller.h"
@@ -23,6 +24,7 @@ struct QuestService {
   bool recordsReached = false;
   TaskHandle startUp;
   std::span<const StartUpStep> stepsLeft;
+  TaskHandle newDays;
 };
 
 QuestService& Service() { return AppState<QuestService>(); }
@@ -66,6 +68,17 @@ Task<> RunStartUp() {
   }
 }
 
+/// A day that begins while the game runs, on whatever screen, is opened as a start on it would
+/// open it, and saved at once.
+Task<> OpenEachNewDay() {
+  for (;;) {
+    co_await UtcMidnight();
+    if (!Service().recordsReached) continue;
+    UserRecord().UserGameDB().CheckDailyReset();
+    CheckLoginAndSave();
+  }
+}
+
 }  // namespace
 
 void QuestHandler::OnStart() {
@@ -74,6 +87,8 @@ void QuestHandler::OnStart() {
   service.builtInTable = MissionData;
   service.stepsLeft = kStartUp;
   service.startUp = LaunchInApp(RunStartUp());
+  service.newDays.Stop();
+  service.newDays = LaunchInApp(OpenEachNewDay());
 }
 
 bool QuestHandler::IsReady() { return Service().recordsReached && Service().stepsLeft.empty(); }

@@ -14,8 +14,10 @@ constexpr int kShortestCombo = 2;
 
 }  // namespace
 
-void DailyUserData::CheckDailyReset() {
-  if (RenewDailyStamp(DailyTime)) *this = {.DailyTime = std::move(DailyTime)};
+bool DailyUserData::CheckDailyReset() {
+  if (!RenewDailyStamp(DailyTime)) return false;
+  *this = {.DailyTime = std::move(DailyTime)};
+  return true;
 }
 
 void DailyUserData::AddTotalGame() { AddSaturating(TotalGame); }
@@ -41,7 +43,8 @@ void DailyUserData::AddComboX(ComboXType kind) {
 UserGameData::UserGameData() : LoginTime(ToIsoText(UtcNow())), ReLoginTime(LoginTime) {}
 
 DailyUserData& UserGameData::Today() {
-  dailyUserData.CheckDailyReset();
+  // A day that begins while the game runs counts for the streak as a start on it would.
+  if (dailyUserData.CheckDailyReset()) ReLogin();
   return dailyUserData;
 }
 

@@ -39,8 +39,8 @@ struct DailyUserData {
   std::deque<ComboX> ListComboX;
   std::deque<BoosterUsed> ListBoosterUsed;
 
-  /// Starts afresh on another UTC date.
-  void CheckDailyReset();
+  /// Starts afresh once the clock has reached a new UTC date, and answers whether it did.
+  bool CheckDailyReset();
 
   void AddTotalGame();
   void AddWatchAd();
@@ -81,8 +81,8 @@ struct UserGameData {
 
   UserGameData();
 
-  /// Today's counters. The day may have changed while the game ran: those of another one start
-  /// afresh first, whoever comes to them.
+  /// Today's counters. The day may have changed while the game ran: those of an earlier one start
+  /// afresh first, whoever comes to them, and the new day counts for the login streak.
   DailyUserData& Today();
   /// Rolls today's counters over, then runs `ReLogin`.
   void CheckDailyReset();

@@ -176,6 +176,27 @@ TEST_F(QuestTest, AClockTurnedBackOpensNoDayTwice) {
   EXPECT_EQ(UserRecord().silveCoin, 100);
 }
 
+TEST_F(QuestTest, ADaySpentOnlyOnAnOpenHomeScreenCountsForTheLoginStreak) {
+  UseTable("six_days,,AchievementQuest,None,Login,Total,1,6,\n");
+  device.clock.SetUtc(ParseIsoText("2027-03-05T23:59:30Z").value());
+  UserRecord().userGameData.TotalLoginStreakDay = 4;
+  UserRecord().userGameData.ReLoginTime = "2027-03-04T12:00:00Z";
+  SettleAtHome();
+  EXPECT_EQ(Saved().userGameData.TotalLoginStreakDay, 5);
+
+  device.clock.SetUtc(ParseIsoText("2027-03-06T00:30:00Z").value());
+  Frames();
+  EXPECT_EQ(Saved().userGameData.TotalLoginStreakDay, 6);
+  EXPECT_THAT(Claimable(Saved()), ElementsAre("six_days"));
+  SettleAtHome();
+  EXPECT_EQ(Saved().userGameData.TotalLoginStreakDay, 6) << "a later start that day";
+
+  RestartApp();
+  PassDays(1);
+  SettleAtHome();
+  EXPECT_EQ(Saved().userGameData.TotalLoginStreakDay, 7);
+}
+
 TEST_F(QuestTest, TheStartUpOutlivesItsSceneAndALaterOneTakesItsPlace) {
   UseTable("play,,DailyQuest,FixedQuest,TotalGame,Total,1,1,\n");
   ArriveHome();
