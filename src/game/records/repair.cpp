@@ -7,6 +7,7 @@
 
 #include "engine/core/json_reader.h"
 #include "engine/core/log.h"
+#include "game/common/calendar.h"
 #include "game/records/db_controller.h"
 
 namespace sous {
@@ -72,6 +73,12 @@ bool IsImpossibleBlock(const IngredientBoardDB& block) {
   return true;
 }
 
+/// A date that cannot be read is damage: it becomes `anew`, and the text kept aside tells what it
+/// was. An empty one is unset, as the game itself writes it.
+void RepairDate(std::string& text, std::string_view anew) {
+  if (!text.empty() && !ParseIsoText(text)) text = anew;
+}
+
 }  // namespace
 
 void Repair(GameSettingDB& settings) {
@@ -93,6 +100,13 @@ void Repair(UserDB& user) {
   for (auto* list : {&quests.ListDailyQuest, &quests.ListAchievementQuest}) {
     for (IQuestData& quest : *list) std::erase_if(quest.QuestRewards, IsUnknownReward);
   }
+
+  const std::string now = ToIsoText(UtcNow());
+  UserGameData& counters = user.userGameData;
+  for (std::string* date : {&counters.LoginTime, &counters.ReLoginTime,
+                            &counters.dailyUserData.DailyTime, &quests.DailyTime}) {
+    RepairDate(*date, now);
+  }
 }
 
 void Repair(GameplayDB& run) {
@@ -103,6 +117,8 @@ void Repair(GameplayDB& run) {
 void Repair(ShopDB& shop) {
   RaiseNegatives(shop);
   ResetUnknownEnumerators(shop);
+  // Without a date, the count goes by its day of the month, as in an older save.
+  for (PurchaseDailyPack& pack : shop.ListDailyPack) RepairDate(pack.DailyTime, "");
 }
 
 void Repair(FirebaseConfigDB& remote) {
@@ -113,6 +129,14 @@ void Repair(FirebaseConfigDB& remote) {
   }
   ResetUnknownEnumerators(remote.adBreakConfig);
   ResetUnknownEnumerators(remote.activeGameConfig);
+
+  RepairDate(remote.InfiniteTimerDate, "");
+  RepairDate(remote.LoginDate, ToLocalIsoText(LocalNow()));
+  const std::string unset = ToIsoText(AdSessionTimeStore::kUnset);
+  AdSessionTimeStore& sessions = remote.adSessionTimeStore;
+  for (std::string* date : {&sessions.InterstialSessionDateTime, &sessions.BannerSessionDateTime}) {
+    RepairDate(*date, unset);
+  }
 }
 
 }  // namespace sous

@@ -57,11 +57,13 @@ void UserGameData::ReLogin() {
   const DateTime now = UtcNow();
   const DateTime first = ParseIsoText(LoginTime).value_or(now);
   const DateTime latest = ParseIsoText(ReLoginTime).value_or(now);
-  if (latest > first) {
+  // Until a start after the first has been counted, both are the same time. A latest start before
+  // the first is one counted before the first was stamped anew, and the streak goes on from it.
+  if (latest != first) {
     const int days = DaysBetween(latest, now);
     if (days == 1) AddSaturating(TotalLoginStreakDay);
     if (days > 1) TotalLoginStreakDay = 1;
-  } else if (DaysBetween(latest, first) != 0 || now <= first) {
+  } else if (now <= first) {
     return;
   }
   // Never backwards, or a clock turned to and fro would count the same day again and again.

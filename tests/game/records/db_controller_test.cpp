@@ -275,6 +275,40 @@ TEST_F(DBControllerTest, AbsurdValuesArePutRightOnLoadingAndTheTextIsKept) {
   }
 }
 
+TEST_F(DBControllerTest, AnUnreadableDateIsKeptAsideAndStampedAnew) {
+  struct Case {
+    std::string_view key;
+    const char* saved;
+    const char* member;
+    const char* stamped;
+  };
+  const Case cases[] = {
+      {DBKey::USER_DB, R"({"userGameData":{"LoginTime":"2027-13-45T25:61:61"}})",
+       "userGameData.LoginTime", R"("LoginTime":"2027-03-01T10:00:0)"},
+      {DBKey::USER_DB, R"({"userGameData":{"ReLoginTime":"0001-01-01T00:000:0"}})",
+       "userGameData.ReLoginTime", R"("ReLoginTime":"2027-03-01T10:00:0)"},
+      {DBKey::USER_DB, R"({"userGameData":{"dailyUserData":{"DailyTime":"2027-02-30T10:00:00Z"}}})",
+       "userGameData.dailyUserData.DailyTime", R"("DailyTime":"2027-03-01T10:00:0)"},
+      {DBKey::USER_DB, R"({"gameQuestData":{"DailyTime":"yesterday"}})", "gameQuestData.DailyTime",
+       R"("gameQuestData":{"DailyTime":"2027-03-01T10:00:0)"},
+      {DBKey::SHOP_DB, R"({"ListDailyPack":[{"Amount":1,"Day":1,"DailyTime":"03/01"}]})",
+       "ListDailyPack[0].DailyTime", R"("Amount":1,"Day":1,"MaxPurchase":0,"DailyTime":""})"},
+      {DBKey::FIREBASE_CONFIG_DB, R"({"InfiniteTimerDate":"soon","LoginDate":"2027-03-01"})",
+       "InfiniteTimerDate, LoginDate", R"("InfiniteTimerDate":"","LoginDate":"2027-03-01T10:00:0)"},
+      {DBKey::FIREBASE_CONFIG_DB, R"({"adSessionTimeStore":{"BannerSessionDateTime":"-"}})",
+       "adSessionTimeStore.BannerSessionDateTime",
+       R"("BannerSessionDateTime":"0001-01-01T00:00:00Z")"},
+  };
+  for (const auto& [key, saved, member, stamped] : cases) {
+    SCOPED_TRACE(saved);
+    RestartWith(key, saved);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(AllOf(HasSubstr(key), HasSubstr(member))));
+    EXPECT_EQ(LastKept(key), saved);
+    Stop();
+    EXPECT_THAT(Stored(key), HasSubstr(stamped));
+  }
+}
+
 TEST_F(DBControllerTest, EveryDamagedTextIsKeptBesideThoseKeptBefore) {
   const std::string texts[] = {R"({"goldCoin":12)", R"({"silveCoin":-5})", "[1]"};
   const std::string keys[] = {"USER_DB.damaged", "USER_DB.damaged-2", "USER_DB.damaged-3"};

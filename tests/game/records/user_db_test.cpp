@@ -1,6 +1,9 @@
 #include "game/records/user_db.h"
 
+#include <chrono>
 #include <climits>
+
+#include <fmt/core.h>
 
 #include "support/records_test.h"
 
@@ -125,6 +128,25 @@ TEST_F(UserDBTest, TheLoginStreakCountsWholeDatesAndCannotBeWoundUp) {
     SetUtc(time);
     counters.CheckDailyReset();
     EXPECT_EQ(counters.TotalLoginStreakDay, streak) << time;
+  }
+}
+
+TEST_F(UserDBTest, TheLoginStreakCountsOnFromAnUnreadableDate) {
+  const std::pair<const char*, int> damages[] = {
+      {R"("LoginTime":"2027-13-45T25:61:61","ReLoginTime":"2027-03-01T12:00:00Z")", 3},
+      {R"("LoginTime":"2027-03-01T09:00:00Z","ReLoginTime":"0001-01-01T00:000:0")", 2}};
+  for (const auto& [times, firstStreak] : damages) {
+    SCOPED_TRACE(times);
+    SetUtc("2027-03-02T09:00:00Z");
+    RestartWith(DBKey::USER_DB,
+                fmt::format(R"({{"userGameData":{{{},"TotalLoginStreakDay":2}}}})", times));
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("LoginTime")));
+    Wait(2);  // As the quest service's start-up does.
+    for (int day = 0; day < 4; ++day) {
+      UserRecord().UserGameDB().CheckDailyReset();
+      EXPECT_EQ(UserRecord().UserGameDB().TotalLoginStreakDay, firstStreak + day) << day;
+      device.clock.SetUtc(device.clock.UtcNow() + std::chrono::days(1));
+    }
   }
 }
 
