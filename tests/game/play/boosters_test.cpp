@@ -1,5 +1,10 @@
 #include <algorithm>
+#include <functional>
+#include <string_view>
+#include <variant>
 
+#include "engine/core/find.h"
+#include "engine/core/json_reader.h"
 #include "game/common/event_dispatcher.h"
 #include "game/content/so_container.h"
 #include "game/play/boosters/button_booster_ui.h"
@@ -36,6 +41,41 @@ class BoostersTest : public PowerTest {
 
   static int Stock(BoosterType type) { return UserRecord().GetBooster(type).stockAmount; }
 
+  /// What a game killed now would find: the stock, this game's allowance and the board.
+  struct Stored {
+    int stock = 0;
+    int allowance = 0;
+    std::deque<IngredientBoardDB> board;
+  };
+  Stored StoredFor(BoosterType type) const {
+    const auto recordOf = [this]<class T>(std::string_view key, std::type_identity<T>) {
+      const auto& text = std::get<std::string>(device.store.Committed().at(std::string(key)));
+      return FromJson<T>(text, JsonRules::Stored);
+    };
+    const auto user = recordOf(DBKey::USER_DB, std::type_identity<UserDB>());
+    const auto run = recordOf(DBKey::GAMEPLAY_DB, std::type_identity<GameplayDB>());
+    const auto* stock = FindFirst(user.boosterMenu.boosterModels, &BoosterModel::boosterType, type);
+    return {stock ? stock->stockAmount : 0, run.UsesLeft(type), run.boardDatas};
+  }
+
+  /// From now until `StopWatching`, counts the frames after which `isSound` fails.
+  void Watch(std::function<bool()> isSound) {
+    unsoundFrames = 0;
+    afterFrame = [this, isSound = std::move(isSound)] { unsoundFrames += isSound() ? 0 : 1; };
+  }
+  int StopWatching() {
+    afterFrame = nullptr;
+    return unsoundFrames;
+  }
+
+  static int UsesCounted() { return UserRecord().UserGameDB().TotalBoosterUsed; }
+  int TakeUsesLogged() {
+    return static_cast<int>(std::ranges::count_if(
+        device.analytics.Take(), [](const auto& event) { return event.first == "UseBooster"; }));
+  }
+
+  int unsoundFrames = 0;
+
   int TakeCuts() {
     return static_cast<int>(std::ranges::count(device.sound.TakePlayed(), "booster_god_slice"));
   }
@@ -58,9 +98,7 @@ TEST_F(BoostersTest, OverheatBurnsThePickedRowAndSetsNoBlockOff) {
   Wait(5);
   EXPECT_TRUE(ShowsText("Pick a row!"));
   EXPECT_THAT(Lit(), ElementsAre());
-  EXPECT_EQ(ButtonOf(Overheat).txtStock->GetText(), "4");
-  EXPECT_EQ(RunRecord().OverheatCanUse(), 2);
-  EXPECT_THAT(device.analytics.Take(), Contains(Pair("UseBooster", "Overheat")));
+  EXPECT_EQ(ButtonOf(Overheat).txtStock->GetText(), "5") << "nothing has burned yet";
 
   Pick({7, 1});
   EXPECT_FALSE(ShowsText("Pick a row!"));
@@ -70,6 +108,9 @@ TEST_F(BoostersTest, OverheatBurnsThePickedRowAndSetsNoBlockOff) {
   EXPECT_EQ(Score(), 6);
   EXPECT_EQ(Gauge().Score(), 6);
   EXPECT_THAT(Lit(), ElementsAre(Overheat, GodSlice, Frozen));
+  EXPECT_EQ(ButtonOf(Overheat).txtStock->GetText(), "4");
+  EXPECT_EQ(RunRecord().OverheatCanUse(), 2);
+  EXPECT_THAT(device.analytics.Take(), Contains(Pair("UseBooster", "Overheat")));
 }
 
 TEST_F(BoostersTest, GodSliceCutsThePickedColumnAndLeavesTheRestOfEachBlock) {
@@ -116,6 +157,93 @@ TEST_F(BoostersTest, APickOfAnEmptyRowOrColumnClearsNothingAndHandsTheBoardBack)
     EXPECT_EQ(Score(), 0);
     EXPECT_EQ(Stock(type), kStock - 1);
   }
+}
+
+TEST_F(BoostersTest, ABoosterThatNeverActsCostsNothingHoweverTheGameIsLeft) {
+  const int allowance = RunRecord().UsesLeft(Overheat);
+  const int usesCounted = UsesCounted();
+  const std::vector<std::pair<std::string_view, std::function<void()>>> exits{
+      {"home",
+       [this] {
+         Press("PauseButton");
+         Press("BackHomeButton");
+         ASSERT_TRUE(WaitForScene(GameSceneType::HomeScene));
+       }},
+      {"replay",
+       [this] {
+         Press("PauseButton");
+         Press("ReplayButton");
+         ASSERT_TRUE(WaitForScene(GameSceneType::GameScene));
+         Settle();
+       }},
+      {"quit", [this] { Stop(); }},
+  };
+  for (const auto& [exit, leave] : exits) {
+    for (const BoosterType type : {Overheat, GodSlice, Frozen}) {
+      SCOPED_TRACE(fmt::format("{} by {}", EnumName(type), exit));
+      Watch([this, type, allowance] {
+        const Stored stored = StoredFor(type);
+        return stored.stock == kStock && stored.allowance == allowance;
+      });
+      UseBooster(type);
+      Frames(type == Frozen ? 2 : 60);
+      leave();
+      EXPECT_EQ(StopWatching(), 0) << "frames that stored a charge";
+
+      Restart();
+      OpenGameScene();
+      Settle();
+      EXPECT_EQ(Stock(type), kStock);
+      EXPECT_EQ(RunRecord().UsesLeft(type), allowance);
+      EXPECT_EQ(UsesCounted(), usesCounted);
+      EXPECT_EQ(TakeUsesLogged(), 0);
+      EXPECT_THAT(Lit(), ElementsAre(Overheat, GodSlice, Frozen));
+    }
+  }
+}
+
+TEST_F(BoostersTest, ABoosterIsPaidForInTheFrameThatStoresWhatItDid) {
+  struct Use {
+    BoosterType type;
+    std::vector<std::string_view> board;
+    Vec2i pick;
+  };
+  const std::vector<Use> uses{
+      {Overheat, {"c.......", "aa.bbb.."}, {0, 0}},
+      {GodSlice, {"c.......", "aa.bbb.."}, {4, 0}},
+      // The burn lets a row fall into place, whose GodSlice block gives the board to its cut.
+      {Overheat, {"dd....cc", "aa...eee", "b/bbbb.."}, {0, 1}},
+  };
+  for (const auto& [type, board, pick] : uses) {
+    SCOPED_TRACE(EnumName(type));
+    SetBoard(board);
+    Frames();
+    const Stored before = StoredFor(type);
+    const int usesCounted = UsesCounted();
+    TakeUsesLogged();
+    Watch([this, type, &before] {
+      const Stored now = StoredFor(type);
+      const int paid = now.board == before.board ? 0 : 1;
+      return now.stock == before.stock - paid && now.allowance == before.allowance - paid;
+    });
+    UseBooster(type);
+    Pick(pick);
+    FinishRuns();
+    EXPECT_EQ(StopWatching(), 0) << "frames whose save held the price or the clear alone";
+    EXPECT_EQ(StoredFor(type).stock, before.stock - 1);
+    EXPECT_EQ(UsesCounted(), usesCounted + 1);
+    EXPECT_EQ(TakeUsesLogged(), 1);
+  }
+}
+
+TEST_F(BoostersTest, FrozenIsPaidForInTheFrameThatItFreezes) {
+  Watch([this] { return StoredFor(Frozen).stock == kStock - (Board().IsTurnFreeze() ? 1 : 0); });
+  UseBooster(Frozen);
+  FinishRuns();
+  EXPECT_EQ(StopWatching(), 0) << "frames whose save held the price without the freeze";
+  EXPECT_TRUE(BoardController::IsTurnFreeze());
+  EXPECT_EQ(StoredFor(Frozen).stock, kStock - 1);
+  EXPECT_EQ(TakeUsesLogged(), 1);
 }
 
 TEST_F(BoostersTest, AButtonWithoutStockOrAllowanceIsGreyAndDoesNothing) {

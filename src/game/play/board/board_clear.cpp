@@ -94,6 +94,7 @@ Task<> BoardController::FinalPushData() {
 }
 
 void BoardController::HandOver() {
+  for (const Action& pay : std::exchange(paidAtHandOver, {})) pay();
   SendScoreUpdateBoardScore();
   SendReserveDishUpdateOrder();
   // In the same frame as the score, so that rows which have scored never come back in a save.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/singleton.h"
@@ -152,6 +153,9 @@ class BoardController : public VelmDB::Singleton<BoardController> {
 
   // Boosters and skills: board_boosters.cpp. Each clear ends with a pass.
 
+  /// Runs `pay` with the next hand-over, which stores what the booster did, so that no save holds
+  /// the price without the clear or the clear without the price. A board that goes first drops it.
+  void PayAtHandOver(Action pay) { paidAtHandOver.push_back(std::move(pay)); }
   /// For `turn` moves no row is pushed.
   Task<> BoosterFreezePrepare(int turn);
   void SetSpriteFreezePrepare(bool freeze) const;
@@ -267,6 +271,7 @@ class BoardController : public VelmDB::Singleton<BoardController> {
   /// Cuts that cleared GodSlice blocks are still owed; one clearing step earns one at most.
   int cutsOwed = 0;
   bool stepEarnedCut = false;
+  std::vector<Action> paidAtHandOver;
 };
 
 }  // namespace sous

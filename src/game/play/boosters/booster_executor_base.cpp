@@ -1,6 +1,10 @@
 #include "game/play/boosters/booster_executor_base.h"
 
+#include "game/analytics/analytic_manager.h"
+#include "game/common/event_dispatcher.h"
 #include "game/play/board/board_controller.h"
+#include "game/progress/db_mapping_main.h"
+#include "game/records/db_controller.h"
 
 namespace sous {
 
@@ -19,6 +23,17 @@ Task<Vec2i> BoosterExecutorBase::PickCell() {
   const Vec2i cell = BoardController::GridSelected();
   BoardController::Instance()->ResetCellSelected();
   co_return cell;
+}
+
+void BoosterExecutorBase::Pay() const {
+  DBMappingMain::SpendBooster(boosterType, 1);
+  RunRecord().SpenUseBooster(boosterType);
+  EventDispatcher::Push(EventId::UpdateBoosterUI);
+  AnalyticManager::LogEvent(AnalyticEventKey::UseBooster, EnumName(boosterType));
+}
+
+void BoosterExecutorBase::PayWithClear() const {
+  BoardController::Instance()->PayAtHandOver({this, [this] { Pay(); }});
 }
 
 }  // namespace sous

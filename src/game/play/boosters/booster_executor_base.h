@@ -23,6 +23,10 @@ class BoosterExecutorBase : public Executor {
 
   /// Waits, without a limit, for the player to choose a cell.
   static Task<Vec2i> PickCell();
+  /// Spends one of the stock and of this game's allowance, for a run from the bar that acts now.
+  void Pay() const;
+  /// The same, with the save of the clear that the board starts next.
+  void PayWithClear() const;
 
   sous::BoosterType boosterType = BoosterType::RandomBooster;
 

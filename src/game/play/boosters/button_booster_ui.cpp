@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include "game/analytics/analytic_manager.h"
 #include "game/audio/audio_controller.h"
 #include "game/common/event_dispatcher.h"
 #include "game/content/so_container.h"
 #include "game/play/board/board_controller.h"
 #include "game/play/boosters/booster_execute_handler.h"
 #include "game/play/gameplay_controller.h"
-#include "game/progress/db_mapping_main.h"
 #include "game/records/db_controller.h"
 
 namespace sous {
@@ -35,11 +33,9 @@ bool ButtonBoosterUI::ConditionUseBooster() const {
 void ButtonBoosterUI::OnBtnBoosterClick() const {
   if (!GameplayController::IsUserTurn() || !ConditionUseBooster()) return;
   AudioController::PlayClick();
+  // The run pays when it acts: a pick that is never made, or a game left first, costs nothing.
   BoosterExecuteHandler::StartBooster(boosterType, false);
-  DBMappingMain::SpendBooster(boosterType, 1);
-  RunRecord().SpenUseBooster(boosterType);
   EventDispatcher::Push(EventId::UpdateBoosterUI);
-  AnalyticManager::LogEvent(AnalyticEventKey::UseBooster, EnumName(boosterType));
 }
 
 int ButtonBoosterUI::Stock() const { return UserRecord().GetBooster(boosterType).stockAmount; }

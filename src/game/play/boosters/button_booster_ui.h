@@ -7,7 +7,7 @@
 
 namespace sous {
 
-/// Shows the stock of one booster, and spends it. While it is grey it ignores presses.
+/// Shows the stock of one booster, and starts it. While it is grey it ignores presses.
 class ButtonBoosterUI : public Component {
  public:
   void Initialize() { btnBooster->onClick.Set({this, &ButtonBoosterUI::OnBtnBoosterClick}); }

@@ -22,16 +22,18 @@ Task<> FrozenBoosterExecutor::Executing(bool isFree) {
   BoardController::SetBoardState(BoardState::UserDrag);
 }
 
-Task<> FrozenBoosterExecutor::AutoExecuting(bool /*isFree*/) {
-  co_await FreezeLine();
+Task<> FrozenBoosterExecutor::AutoExecuting(bool isFree) {
+  co_await FreezeLine(isFree);
   EventDispatcher::Push(EventId::UpdateBoosterUI);
 }
 
-Task<> FrozenBoosterExecutor::FreezeLine() {
+Task<> FrozenBoosterExecutor::FreezeLine(bool isFree) {
   co_await Seconds(kLeadInTime);
   const auto frost = Show(animFrozen);
   AudioController::PlaySFX(boosterType);
   co_await Seconds(animFrozen->Duration());
+  // No save holds the freeze, so it is paid for in the frame that it begins.
+  if (!isFree) Pay();
   co_await BoardController::Instance()->BoosterFreezePrepare(kFrozenMoves);
   co_await NextFrame();
 }

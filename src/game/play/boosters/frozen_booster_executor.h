@@ -16,7 +16,7 @@ class FrozenBoosterExecutor : public BoosterExecutorBase {
   void InitilizeBoosterType() override;
   Task<> Executing(bool isFree) override;
   Task<> AutoExecuting(bool isFree) override;
-  Task<> FreezeLine();
+  Task<> FreezeLine(bool isFree);
 };
 
 }  // namespace sous

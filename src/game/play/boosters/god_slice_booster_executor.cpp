@@ -47,6 +47,8 @@ Task<> GodSliceBoosterExecutor::Cut(int column, bool autoFree) {
     const auto blade = Show(animGodSlice->SetPosition(board->GetCenterPositionOfCol(column)));
     AudioController::PlaySFX(boosterType);
     co_await Seconds(kSwingTime);
+    // The cut that a cleared block is owed is free.
+    if (!autoFree) PayWithClear();
     co_await board->BoosterGodSliceClearCol(column, autoFree);
     co_await Seconds(kLingerTime);
   }

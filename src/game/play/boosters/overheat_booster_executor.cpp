@@ -33,6 +33,7 @@ Task<> OverheatBoosterExecutor::Burn(int row) {
   animFlame->Play(AnimationHash::Appear());
   AudioController::PlaySFX(boosterType);
   co_await Seconds(clipAppear.length / 2);
+  PayWithClear();
   co_await board->BoosterOverheatClearRow(row);
   co_await Seconds(clipAppear.length);
 }
