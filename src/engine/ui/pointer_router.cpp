@@ -89,15 +89,17 @@ void PointerRouter::Down(const InputEvent& event) {
   if (presses.contains(event.finger) || (!multiTouchEnabled && !presses.empty())) return;
   anyWentDown = true;
   const Ref<Node> node = NodeAt(event.position);
+  // A view that the device lays over the game, such as a banner, takes the presses on it.
+  const bool onOverlay = node && node->IsWithin(World::Current().Overlay());
   const Press press =
       presses[event.finger] = {event.position, HandlerNodeOver(node), DragHandlerOver(node)};
   if (!primary.isDown) {
     primary = {.position = event.position,
                .isDown = true,
                .wentDown = true,
-               .pressedUi = press.target || press.dragHandler};
+               .pressedUi = press.target || press.dragHandler || onOverlay};
     primaryFinger = event.finger;
-    pressedCollider = gameIsRunning ? ColliderNodeAt(event.position) : nullptr;
+    pressedCollider = gameIsRunning && !onOverlay ? ColliderNodeAt(event.position) : nullptr;
     CallHook(pressedCollider, &Component::OnPress);
   }
   if (press.dragHandler) press.dragHandler->OnGrab();

@@ -20,12 +20,13 @@ struct PrimaryPointer {
   /// In this frame; never both.
   bool wentDown = false;
   bool wentUp = false;
-  /// The press went to a UI handler, a button for one, which owns it up to its release.
+  /// The press went to a UI handler, a button for one, or to a view of the overlay, which owns it
+  /// up to its release.
   bool pressedUi = false;
 };
 
 /// Turns input events into the hooks of colliders and UI handlers. Every finger works the UI, and
-/// the primary pointer the colliders too.
+/// the primary pointer the colliders too, unless it came down on the overlay.
 class PointerRouter {
  public:
   static PointerRouter& Current() { return AppState<PointerRouter>(); }

@@ -179,6 +179,8 @@ Node& AddHouseBanner(HouseAd ad, int sortOrder) {
   const TextStyle headline = kLoud.Sized(kStripHeadlineSize).Aligned(TextAlign::Left);
   const TextStyle slogan = kPrint.Sized(kStripSloganSize).Colored(kWhite).Aligned(TextAlign::Left);
   Node& strip = PutPicture(canvas, special.banner, kStrip);
+  // As a network's view would, it takes the presses on it from the game below.
+  strip.Get<Image>()->blocksInput = true;
   PutWords(strip, headline, special.headline, kStripHeadline);
   PutWords(strip, slogan, special.slogan, kStripSlogan);
   PutMark(strip, ad, kMark, kStripMark);

@@ -1,6 +1,7 @@
 #include "engine/draw/box_collider.h"
 #include "engine/draw/mask.h"
 #include "engine/engine_test.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -122,6 +123,22 @@ TEST_F(PointerTest, AColliderIsPressedUnderAnyUiAndKeepsThePointerUntilItIsLost)
   Move(kOffButton);
   Up();
   EXPECT_EQ(journal.Take(), "block.press block.drag block.disable block.destroy");
+}
+
+TEST_F(PointerTest, AViewThatTheDeviceLaysOverTheGameTakesThePressesOnIt) {
+  Scene().AddChild("Block").Add<BoxCollider>().GetNode().Add<Probe>("block", journal);
+  AddButton(canvas, "game");
+  Image& view =
+      AddPane(World::Current().Overlay().AddChild("View").Add<Canvas>().GetNode(), {200, 200});
+  Frames();
+  journal.Take();
+  for (const bool shown : {true, false}) {
+    view.GetNode().SetActive(shown);
+    Down(kMiddle);
+    EXPECT_TRUE(PointerRouter::Current().Primary().pressedUi);
+    Up();
+    EXPECT_EQ(journal.Take(), shown ? "" : "block.press block.drag block.drag block.release game");
+  }
 }
 
 TEST_F(PointerTest, ASecondFingerWorksButtonsOnlyWithMultiTouchAndNeverColliders) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/find.h"
 #include "engine/core/json_reader.h"
+#include "engine/scene/world.h"
 #include "game/common/event_dispatcher.h"
 #include "game/content/so_container.h"
 #include "game/play/boosters/button_booster_ui.h"
@@ -244,6 +245,29 @@ TEST_F(BoostersTest, FrozenIsPaidForInTheFrameThatItFreezes) {
   EXPECT_TRUE(BoardController::IsTurnFreeze());
   EXPECT_EQ(StoredFor(Frozen).stock, kStock - 1);
   EXPECT_EQ(TakeUsesLogged(), 1);
+}
+
+TEST_F(BoostersTest, APressOnTheBannerIsNoPick) {
+  const auto banner = [] {
+    const auto& views = World::Current().Overlay().Children();
+    const auto shown = std::ranges::find_if(views, [](const Ref<Node>& view) {
+      return view->IsActive() && view->Name() == "HouseBanner";
+    });
+    return shown == views.end() ? nullptr : *shown;
+  };
+  ASSERT_TRUE(WaitUntil([&banner] { return banner() != nullptr; }));
+  Wait(1);  // Until it has slid in.
+  SetBoard({"c.......", "aa.bbb.."});
+  UseBooster(Overheat);
+  Wait(0.5f);
+  TapAt(ScreenPointOf(banner()->Children().front()));
+  Wait(2);
+  EXPECT_EQ(BoardController::BoardState(), BoardState::HandleInteractRow);
+  EXPECT_EQ(Row(0), "aa.bbb..");
+
+  Pick({0, 1});
+  FinishRuns();
+  EXPECT_EQ(Stock(Overheat), kStock - 1) << "one burn";
 }
 
 TEST_F(BoostersTest, AButtonWithoutStockOrAllowanceIsGreyAndDoesNothing) {
