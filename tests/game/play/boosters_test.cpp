@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <string_view>
 #include <variant>
@@ -48,13 +49,14 @@ class BoostersTest : public PowerTest {
     int allowance = 0;
     std::deque<IngredientBoardDB> board;
   };
+  template <class Record>
+  Record Committed(std::string_view key) const {
+    const auto& text = std::get<std::string>(device.store.Committed().at(std::string(key)));
+    return FromJson<Record>(text, JsonRules::Stored);
+  }
   Stored StoredFor(BoosterType type) const {
-    const auto recordOf = [this]<class T>(std::string_view key, std::type_identity<T>) {
-      const auto& text = std::get<std::string>(device.store.Committed().at(std::string(key)));
-      return FromJson<T>(text, JsonRules::Stored);
-    };
-    const auto user = recordOf(DBKey::USER_DB, std::type_identity<UserDB>());
-    const auto run = recordOf(DBKey::GAMEPLAY_DB, std::type_identity<GameplayDB>());
+    const auto user = Committed<UserDB>(DBKey::USER_DB);
+    const auto run = Committed<GameplayDB>(DBKey::GAMEPLAY_DB);
     const auto* stock = FindFirst(user.boosterMenu.boosterModels, &BoosterModel::boosterType, type);
     return {stock ? stock->stockAmount : 0, run.UsesLeft(type), run.boardDatas};
   }
