@@ -10,6 +10,7 @@
 #include <boost/algorithm/string/predicate.hpp>
 #include <fmt/core.h>
 
+#include "engine/core/outside_text.h"
 #include "platform/owned.h"
 
 namespace sous {
@@ -19,6 +20,8 @@ constexpr std::size_t kLargestBody = std::size_t{1} << 20U;
 constexpr long kMostRedirects = 5;
 constexpr const char* kProtocols = "http,https";
 constexpr std::string_view kSecureScheme = "https:";
+/// Of curl's words, which fill at most its buffer of 256 bytes: enough for a line of the log.
+constexpr std::size_t kLongestDetails = 200;
 /// Curl wakes sooner for its own timers, and every order wakes it.
 constexpr int kIdleWaitMs = std::numeric_limits<int>::max();
 
@@ -30,10 +33,12 @@ const char* RedirectProtocols(std::string_view url) {
 
 bool IsSuccess(long status) { return status / 100 == 2; }
 
-/// Curl's own words, which are more telling than the name of its code.
+/// Curl's own words, which are more telling than the name of its code. They quote what the server
+/// sent, such as the names in its certificate.
 std::string Describe(CURLcode result, const char* details, bool tooLarge, long status) {
   if (tooLarge) return fmt::format("the answer is larger than {} bytes", kLargestBody);
-  if (result != CURLE_OK) return *details ? details : curl_easy_strerror(result);
+  if (result != CURLE_OK)
+    return *details ? OutsideText(details, kLongestDetails) : curl_easy_strerror(result);
   return fmt::format("the server answered with the status {}", status);
 }
 

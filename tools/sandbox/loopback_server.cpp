@@ -28,7 +28,8 @@ constexpr std::chrono::seconds kPatience{30};
 
 class LoopbackServer::Tls {
  public:
-  Tls() : context(SSL_CTX_new(TLS_server_method())) {
+  explicit Tls(const SelfSigned::Names& names)
+      : identity(names), context(SSL_CTX_new(TLS_server_method())) {
     if (!context || SSL_CTX_use_certificate(context.get(), identity.certificate.get()) != 1 ||
         SSL_CTX_use_PrivateKey(context.get(), identity.key.get()) != 1) {
       throw std::runtime_error("The test server cannot speak TLS");
@@ -97,8 +98,8 @@ class Connection {
 
 }  // namespace
 
-LoopbackServer::LoopbackServer(Scheme scheme)
-    : tls(scheme == Scheme::Https ? std::make_unique<Tls>() : nullptr),
+LoopbackServer::LoopbackServer(Scheme scheme, const SelfSigned::Names& names)
+    : tls(scheme == Scheme::Https ? std::make_unique<Tls>(names) : nullptr),
       listener(socket(AF_INET, SOCK_STREAM, 0)) {
   sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
   auto* generic = reinterpret_cast<sockaddr*>(&address);

@@ -8,6 +8,8 @@
 #include <string>
 #include <thread>
 
+#include "sandbox/self_signed.h"
+
 namespace sous {
 
 /// A real HTTP server on a free port of this machine, which gives every request the same answer.
@@ -15,7 +17,7 @@ class LoopbackServer {
  public:
   enum class Scheme { Http, Https };
 
-  explicit LoopbackServer(Scheme scheme = Scheme::Http);
+  explicit LoopbackServer(Scheme scheme = Scheme::Http, const SelfSigned::Names& names = {});
   LoopbackServer(const LoopbackServer&) = delete;
   LoopbackServer& operator=(const LoopbackServer&) = delete;
   ~LoopbackServer();

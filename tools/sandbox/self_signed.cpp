@@ -10,7 +10,6 @@ namespace sous {
 namespace {
 
 constexpr const char* kCurve = "P-256";
-constexpr const char* kHost = "127.0.0.1";
 constexpr long kSecondsValid = 24L * 60 * 60;
 /// A clock a little behind ours must not find it too young.
 constexpr long kSecondsBackdated = 60L * 60;
@@ -30,7 +29,7 @@ void AddExtension(X509* certificate, int id, const char* value) {
 
 }  // namespace
 
-SelfSigned::SelfSigned() : key(EVP_EC_gen(kCurve)), certificate(X509_new()) {
+SelfSigned::SelfSigned(const Names& names) : key(EVP_EC_gen(kCurve)), certificate(X509_new()) {
   Check(key && certificate, "no memory");
   X509* cert = certificate.get();
   X509_NAME* name = X509_get_subject_name(cert);
@@ -39,12 +38,12 @@ SelfSigned::SelfSigned() : key(EVP_EC_gen(kCurve)), certificate(X509_new()) {
             X509_gmtime_adj(X509_getm_notBefore(cert), -kSecondsBackdated) != nullptr &&
             X509_gmtime_adj(X509_getm_notAfter(cert), kSecondsValid) != nullptr &&
             X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                                       reinterpret_cast<const unsigned char*>(kHost), -1, -1,
-                                       0) == 1 &&
+                                       reinterpret_cast<const unsigned char*>(names.common.c_str()),
+                                       -1, -1, 0) == 1 &&
             X509_set_issuer_name(cert, name) == 1 && X509_set_pubkey(cert, key.get()) == 1,
         "the fields");
   AddExtension(cert, NID_basic_constraints, "critical,CA:TRUE");
-  AddExtension(cert, NID_subject_alt_name, "IP:127.0.0.1");
+  if (names.hostInAltName) AddExtension(cert, NID_subject_alt_name, "IP:127.0.0.1");
   Check(X509_sign(cert, key.get(), EVP_sha256()) > 0, "the signature");
 }
 

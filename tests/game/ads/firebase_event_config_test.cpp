@@ -97,6 +97,9 @@ TEST_F(RemoteConfigTest, AServerThatSendsRubbishOrIsDownChangesNothingAndIsNamed
   const std::string defaults = RemoteValues();
   LoopbackServer secure(LoopbackServer::Scheme::Https);
   const std::string trusted = secure.CaFile();
+  // A certificate signed as the client was told to trust, whose name curl quotes.
+  LoopbackServer forger(LoopbackServer::Scheme::Https,
+                        {.common = "127.0.0.1\nForged line \x1b[31m", .hostInAltName = false});
   const std::string farAway = server.Url() + "?" + std::string(5'000, 'x');
 
   struct Trouble {
@@ -123,6 +126,8 @@ TEST_F(RemoteConfigTest, AServerThatSendsRubbishOrIsDownChangesNothingAndIsNamed
          secure.ServeRaw(fmt::format("HTTP/1.1 302 Found\r\nLocation: {}\r\n\r\n", server.Url()));
        },
        secure.Url(), trusted, "redirect to another scheme"},
+      {"a forged name", [&] { forger.Serve(good); }, forger.Url(), forger.CaFile(),
+       "does not match"},
       {"down", [&] { server.Close(); }, server.Url(), "", "connect"},
   };
   for (const Trouble& trouble : troubles) {
@@ -136,7 +141,7 @@ TEST_F(RemoteConfigTest, AServerThatSendsRubbishOrIsDownChangesNothingAndIsNamed
     EXPECT_THAT(warnings[0],
                 AllOf(StartsWith("FetchComplete was unsuccessful (LastFetchStatus: Failure): "),
                       HasSubstr(trouble.url.substr(0, kAddressShown)), HasSubstr(trouble.told),
-                      Not(HasSubstr("\n"))));
+                      Not(HasSubstr("\n")), Not(HasSubstr("\x1b"))));
     EXPECT_LT(warnings[0].size(), kLongestLine);
   }
   // Not sent on from https.
