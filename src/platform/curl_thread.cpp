@@ -62,7 +62,7 @@ class CurlThread::Transfer {
               set(CURLOPT_QUICK_EXIT, 1L) && set(CURLOPT_WRITEFUNCTION, &Receive) &&
               set(CURLOPT_WRITEDATA, this) && set(CURLOPT_PRIVATE, this) &&
               set(CURLOPT_ERRORBUFFER, details.data()) &&
-              (options.caFile.empty() || set(CURLOPT_CAINFO, options.caFile.c_str())) &&
+              (options.caFile.empty() || TrustOnly(options.caFile)) &&
               curl_multi_add_handle(multi, easy.get()) == CURLM_OK;
   }
   Transfer(const Transfer&) = delete;
@@ -110,6 +110,14 @@ class CurlThread::Transfer {
     }
     transfer.body.append(bytes, count);
     return count;
+  }
+
+  /// Curl reads the system's folder of certificates beside any bundle it is given, and no other
+  /// source unless asked, such as a blob or the native store of another system.
+  bool TrustOnly(const std::string& caFile) {
+    return curl_easy_setopt(easy.get(), CURLOPT_CAINFO, caFile.c_str()) == CURLE_OK &&
+           curl_easy_setopt(easy.get(), CURLOPT_CAPATH, static_cast<const char*>(nullptr)) ==
+               CURLE_OK;
   }
 
   CURLM* multi;

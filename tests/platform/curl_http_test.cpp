@@ -1,6 +1,10 @@
 #include "platform/curl_http.h"
 
+#include <boost/json/parse.hpp>
+
 #include "sandbox/loopback_server.h"
+#include "sandbox/process.h"
+#include "sandbox/system_trust.h"
 #include "support/app_test.h"
 
 namespace sous {
@@ -109,6 +113,30 @@ TEST_F(HttpTransfers, AClientMayGoBeforeItsRequestsAndCancelsWhatRuns) {
   const auto unasked = client->Get(server.Url(), {.timeout = 24h});
   ASSERT_TRUE(server.AwaitRequests(2));
   client.reset();
+}
+
+/// The booster limit that the pilot's game takes from the server, after a fetch at its start.
+std::optional<std::int64_t> LimitFetchedByPilot(const std::vector<std::string>& command) {
+  Process pilot(command, "wait 5\nrecord FIREBASE_CONFIG_DB");
+  EXPECT_EQ(pilot.ExitStatus(), 0) << testing::PrintToString(pilot.Errors());
+  const auto answers = pilot.Output();
+  if (answers.size() != 2) return std::nullopt;
+  return boost::json::parse(answers[1]).at("value").at("LimitBoosterUsed").as_int64();
+}
+
+TEST(TrustedCertificates, ACaFileTakesThePlaceOfAllTheSystemTrusts) {
+  if (!SystemTrust::IsPossible()) GTEST_SKIP() << "No mount namespace can be made here";
+  LoopbackServer vouched(LoopbackServer::Scheme::Https, {.common = "Vouched for by the system"});
+  const LoopbackServer other(LoopbackServer::Scheme::Https);
+  vouched.Serve(R"({"BoosterLimitConfig": {"LimitBoosterUsed": 8}})");
+  const SystemTrust system({vouched.CaFile()});
+  const std::vector<std::string> pilot{BuiltProgram("pilot"), "--remote", vouched.Url()};
+
+  auto withCaFile = pilot;
+  withCaFile.insert(withCaFile.end(), {"--remote-ca", other.CaFile().string()});
+  EXPECT_EQ(LimitFetchedByPilot(system.Around(pilot)), 8);
+  EXPECT_EQ(LimitFetchedByPilot(system.Around(withCaFile)), 3);
+  EXPECT_EQ(vouched.RequestCount(), 1);
 }
 
 }  // namespace
