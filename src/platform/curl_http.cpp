@@ -11,6 +11,7 @@ struct CurlHttp::Outcome {
   bool done = false;
   bool succeeded = false;
   std::string body;
+  std::any reading;
   std::string error;
 };
 
@@ -28,6 +29,7 @@ class CurlHttp::Request final : public HttpRequest {
   bool IsDone() const override { return outcome->done; }
   bool Succeeded() const override { return outcome->succeeded; }
   const std::string& Body() const override { return outcome->body; }
+  const std::any& Reading() const override { return outcome->reading; }
   const std::string& Error() const override { return outcome->error; }
 
   const std::shared_ptr<Outcome> outcome = std::make_shared<Outcome>();
@@ -64,6 +66,7 @@ void CurlHttp::Poll(float seconds) {
       *outcome = {.done = true,
                   .succeeded = answer.succeeded,
                   .body = std::move(answer.body),
+                  .reading = std::move(answer.reading),
                   .error = std::move(answer.error)};
     }
     waiting.erase(entry);

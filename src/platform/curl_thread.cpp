@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <string_view>
@@ -47,7 +49,7 @@ std::string Describe(CURLcode result, const char* details, bool tooLarge, long s
 class CurlThread::Transfer {
  public:
   Transfer(CURLM* multi, std::uint64_t id, const std::string& url, const HttpOptions& options)
-      : multi(multi), id(id) {
+      : multi(multi), id(id), read(options.read) {
     const auto set = [this](CURLoption option, auto value) {
       return curl_easy_setopt(easy.get(), option, value) == CURLE_OK;
     };
@@ -88,10 +90,7 @@ class CurlThread::Transfer {
     curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
     curl_easy_getinfo(easy.get(), CURLINFO_REDIRECT_COUNT, &redirects);
     HttpAnswer answer{.id = id, .succeeded = result == CURLE_OK && IsSuccess(status)};
-    if (answer.succeeded) {
-      answer.body = std::move(body);
-      return answer;
-    }
+    if (answer.succeeded) return Read(std::move(answer));
     answer.error = Describe(result, details.data(), tooLarge, status);
     if (result == CURLE_UNSUPPORTED_PROTOCOL && redirects > 0) {
       answer.error.insert(0, "a redirect to another scheme is refused: ");
@@ -112,6 +111,20 @@ class CurlThread::Transfer {
     return count;
   }
 
+  HttpAnswer Read(HttpAnswer answer) {
+    if (!read) {
+      answer.body = std::move(body);
+      return answer;
+    }
+    try {
+      answer.reading = read(std::move(body));
+    } catch (const std::exception& error) {
+      answer.succeeded = false;
+      answer.error = fmt::format("the answer cannot be taken in: {}", error.what());
+    }
+    return answer;
+  }
+
   /// Curl reads the system's folder of certificates beside any bundle it is given, and no other
   /// source unless asked, such as a blob or the native store of another system.
   bool TrustOnly(const std::string& caFile) {
@@ -125,6 +138,7 @@ class CurlThread::Transfer {
   Owned<CURL, curl_easy_cleanup> easy{curl_easy_init()};
   std::array<char, CURL_ERROR_SIZE> details{};
   std::string body;
+  std::function<std::any(std::string)> read;
   bool started = false;
   bool tooLarge = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -21,6 +22,7 @@ struct HttpAnswer {
   std::uint64_t id = 0;
   bool succeeded = false;
   std::string body;
+  std::any reading;
   std::string error;
 };
 

@@ -1,5 +1,8 @@
 #include "platform/curl_http.h"
 
+#include <stdexcept>
+#include <thread>
+
 #include <boost/json/parse.hpp>
 
 #include "sandbox/loopback_server.h"
@@ -103,6 +106,23 @@ TEST_F(HttpTransfers, ATransferGoesOnBetweenFramesAndIsHandedOverInOne) {
   ASSERT_TRUE(server.AwaitRequests(1));
   ASSERT_TRUE(WaitUntil([&] { return request->IsDone(); }));
   EXPECT_EQ(request->Body(), "soup");
+}
+
+TEST_F(HttpTransfers, ABodyIsTakenInOnTheClientsThreadAndWhatThatThrowsFails) {
+  const HttpOptions reading{
+      .timeout = 20s, .read = [frames = std::this_thread::get_id()](std::string body) -> std::any {
+        if (body != "soup") throw std::runtime_error("no soup");
+        return std::this_thread::get_id() != frames;
+      }};
+  server.Serve("soup");
+  const auto request = device.http.Get(server.Url(), reading);
+  ASSERT_TRUE(WaitUntil([&] { return request->IsDone(); }));
+  ASSERT_TRUE(request->Succeeded());
+  EXPECT_TRUE(std::any_cast<bool>(request->Reading()));
+
+  server.Serve("stew");
+  EXPECT_FALSE(Fetch(server.Url(), reading));
+  EXPECT_THAT(error, HasSubstr("no soup"));
 }
 
 TEST_F(HttpTransfers, AClientMayGoBeforeItsRequestsAndCancelsWhatRuns) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <any>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,7 +15,10 @@ class HttpRequest {
   virtual bool IsDone() const = 0;
   /// Done, with a 2xx status and the whole body.
   virtual bool Succeeded() const = 0;
+  /// Empty when the options had a `read`.
   virtual const std::string& Body() const = 0;
+  /// Once it has succeeded, what the options' `read` made of the body.
+  virtual const std::any& Reading() const = 0;
   /// What went wrong, in one short line, once it is done and has not succeeded.
   virtual const std::string& Error() const = 0;
 };
@@ -23,6 +28,9 @@ struct HttpOptions {
   /// A PEM file of the certificates to trust in place of the system's, as for a server whose
   /// certificate is signed by its owner. Empty for the system's.
   std::string caFile;
+  /// Takes in a whole body on the client's own thread, for one so large that a frame would wait for
+  /// the work. What it captures must not change while it runs. What it throws fails the request.
+  std::function<std::any(std::string body)> read;
 };
 
 class Http {
