@@ -1,41 +1,53 @@
 #include "platform/http_remote_config.h"
 
 #include <algorithm>
-#include <map>
+#include <any>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <variant>
 
-#include <boost/json/parse.hpp>
-#include <boost/json/serialize.hpp>
 #include <fmt/core.h>
 
 #include "engine/core/game_time.h"
 #include "engine/core/outside_text.h"
 #include "engine/device/device.h"
 #include "engine/tasks/waits.h"
+#include "platform/remote_snapshot.h"
 
 namespace sous {
 namespace {
 
-using Values = std::map<std::string, std::string, std::less<>>;
-
 /// Enough for any address that a person would type, and for a line of the log.
 constexpr std::size_t kLongestAddress = 200;
 
-/// Or what is wrong with it.
-std::variant<Values, std::string> ParseValues(std::string_view body) {
-  boost::json::error_code error;
-  const boost::json::value document = boost::json::parse(body, error);
-  if (error) return "the answer is no JSON: " + error.message();
-  if (!document.is_object()) return std::string("the answer is no JSON object");
+/// What one answer holds, taken in on the HTTP client's thread: all the work on a large answer is
+/// done there.
+struct Reading {
+  /// None when the answer is no JSON object.
+  SharedSnapshot values;
+  std::string wrong;
+  /// The values that were active as the answer was asked for, and whether it holds the same.
+  SharedSnapshot comparedWith;
+  bool same = false;
+};
 
-  Values values;
-  for (const auto& [key, value] : document.get_object()) {
-    if (value.is_null()) continue;
-    values.emplace(key, value.is_string() ? std::string(value.get_string()) : serialize(value));
+/// An answer that is the last one again is known without a parse.
+Reading Read(std::string body, const SharedSnapshot& last, const SharedSnapshot& active) {
+  Reading reading{.comparedWith = active};
+  if (last && body == last->Body()) {
+    reading.values = last;
+  } else {
+    auto parsed = RemoteSnapshot::Parse(std::move(body));
+    if (auto* wrong = std::get_if<std::string>(&parsed)) {
+      reading.wrong = std::move(*wrong);
+      return reading;
+    }
+    reading.values =
+        std::make_shared<const RemoteSnapshot>(std::get<RemoteSnapshot>(std::move(parsed)));
   }
-  return values;
+  reading.same = reading.values == active || reading.values->HasValuesOf(*active);
+  return reading;
 }
 
 class HttpRemoteConfig : public RemoteConfig {
@@ -56,19 +68,14 @@ class HttpRemoteConfig : public RemoteConfig {
 
   FetchStatus LastFetchStatus() const override { return status; }
   const std::string& LastError() const override { return lastError; }
-  void Activate() override { active = fetched; }
-
-  std::vector<std::string> Keys() const override {
-    std::vector<std::string> keys;
-    keys.reserve(active.size());
-    for (const auto& entry : active) keys.push_back(entry.first);
-    return keys;
+  void Activate() override {
+    active = fetched;
+    fetchedIsActive = true;
   }
 
-  std::string GetString(std::string_view key) const override {
-    const auto entry = active.find(key);
-    return entry == active.end() ? std::string() : entry->second;
-  }
+  const std::vector<std::string>& Keys() const override { return active->Keys(); }
+
+  std::string GetString(std::string_view key) const override { return active->Find(key); }
 
  private:
   using Moment = std::chrono::duration<double>;
@@ -77,15 +84,19 @@ class HttpRemoteConfig : public RemoteConfig {
 
   Task<RemoteConfigError> Download() {
     const auto request = CurrentDevice().http.Get(
-        server.url, {.timeout = settings.fetchTimeout, .caFile = server.caFile});
+        server.url, {.timeout = settings.fetchTimeout,
+                     .caFile = server.caFile,
+                     .read = [last = fetched, active = active](std::string body) -> std::any {
+                       return Read(std::move(body), last, active);
+                     }});
     co_await Until([&request] { return request->IsDone(); });
     if (!request->Succeeded()) co_return Fail(RemoteConfigError::Unreachable, request->Error());
 
-    std::variant<Values, std::string> values = ParseValues(request->Body());
-    if (auto* wrong = std::get_if<std::string>(&values)) {
-      co_return Fail(RemoteConfigError::InvalidAnswer, *wrong);
-    }
-    fetched = std::move(std::get<Values>(values));
+    const auto& reading = std::any_cast<const Reading&>(request->Reading());
+    if (!reading.values) co_return Fail(RemoteConfigError::InvalidAnswer, reading.wrong);
+    fetched = reading.values;
+    // When the values were activated meanwhile, only those same ones count as unchanged.
+    fetchedIsActive = reading.comparedWith == active ? reading.same : fetched == active;
     fetchedAt = Now();
     lastError.clear();
     co_return RemoteConfigError::None;
@@ -102,7 +113,7 @@ class HttpRemoteConfig : public RemoteConfig {
       co_await Seconds(HttpRemoteConfigService::kUpdateInterval);
       if (onConfigUpdate.IsEmpty()) continue;
       const RemoteConfigError error = co_await Download();
-      if (error != RemoteConfigError::None || fetched != active) onConfigUpdate.Invoke(error);
+      if (error != RemoteConfigError::None || !fetchedIsActive) onConfigUpdate.Invoke(error);
     }
   }
 
@@ -111,8 +122,10 @@ class HttpRemoteConfig : public RemoteConfig {
   std::string lastError;
   FetchStatus status = FetchStatus::Pending;
   std::optional<Moment> fetchedAt;
-  Values fetched;
-  Values active;
+  /// None before the first answer.
+  SharedSnapshot fetched;
+  SharedSnapshot active = std::make_shared<const RemoteSnapshot>();
+  bool fetchedIsActive = true;
 };
 
 }  // namespace

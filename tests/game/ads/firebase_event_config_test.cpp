@@ -77,6 +77,8 @@ TEST_F(RemoteConfigTest, FollowsChangesButLeavesTheCountdownAloneWithoutOne) {
 
   server.Serve(R"({"BoosterLimitConfig": {}, "AdBreakConfig": {"AdBreakTime": 150}})");
   ASSERT_TRUE(WaitForLimit(0, kUpdateInterval + 5));
+  // The same values, which would restart the countdown if they counted as a change.
+  server.Serve(R"({"AdBreakConfig": {"AdBreakTime": 150},   "BoosterLimitConfig": {}})");
   EXPECT_FALSE(AdFlow::CanShowInterstialAd());
   EXPECT_TRUE(WaitUntil(AdFlow::CanShowInterstialAd, 151));
   EXPECT_EQ(server.RequestCount(), 5);
