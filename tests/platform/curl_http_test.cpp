@@ -145,11 +145,11 @@ std::optional<std::int64_t> LimitFetchedByPilot(const std::vector<std::string>& 
 }
 
 TEST(TrustedCertificates, ACaFileTakesThePlaceOfAllTheSystemTrusts) {
-  if (!SystemTrust::IsPossible()) GTEST_SKIP() << "No mount namespace can be made here";
   LoopbackServer vouched(LoopbackServer::Scheme::Https, {.common = "Vouched for by the system"});
   const LoopbackServer other(LoopbackServer::Scheme::Https);
   vouched.Serve(R"({"BoosterLimitConfig": {"LimitBoosterUsed": 8}})");
   const SystemTrust system({vouched.CaFile()});
+  if (!system.IsPossible()) GTEST_SKIP() << "No mount namespace can be made here";
   const std::vector<std::string> pilot{BuiltProgram("pilot"), "--remote", vouched.Url()};
 
   auto withCaFile = pilot;

@@ -59,9 +59,13 @@ SystemTrust::SystemTrust(const std::vector<std::filesystem::path>& certificates)
   folder.Write(CurlDefaults().bundle.filename(), bundle);
 }
 
-bool SystemTrust::IsPossible() {
-  Process probe({"unshare", "--user", "--map-root-user", "--mount", "true"});
-  return probe.ExitStatus() == 0;
+bool SystemTrust::IsPossible() const {
+  try {
+    Process probe(Around({"true"}));
+    return probe.ExitStatus() == 0;
+  } catch (const std::runtime_error&) {
+    return false;
+  }
 }
 
 std::vector<std::string> SystemTrust::Around(std::vector<std::string> command) const {

@@ -15,8 +15,9 @@ class SystemTrust {
   /// PEM files of one certificate each.
   explicit SystemTrust(const std::vector<std::filesystem::path>& certificates);
 
-  /// False where this machine lets no one make a namespace without privileges.
-  static bool IsPossible();
+  /// False where this machine lets no one make a namespace without privileges, or has not the
+  /// programs that do.
+  bool IsPossible() const;
   /// The command, to run with these certificates alone trusted by the system.
   std::vector<std::string> Around(std::vector<std::string> command) const;
 
