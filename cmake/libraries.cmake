@@ -6,7 +6,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(md REQUIRED IMPORTED_TARGET libmd)
 
 pkg_check_modules(devices REQUIRED IMPORTED_TARGET
-  sdl2 SDL2_mixer freetype2 harfbuzz libpng libcurl sqlite3)
+  sdl2 SDL2_mixer ogg freetype2 harfbuzz libpng libcurl sqlite3)
 # They ask for -pthread, which the C library no longer needs and the precompiled header refuses.
 set_target_properties(PkgConfig::devices PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 find_package(spdlog REQUIRED)

@@ -1,5 +1,7 @@
 #include "platform/assets/asset_library.h"
 
+#include <random>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/errors.h"
@@ -38,6 +40,26 @@ TEST(Assets, WhatIsMissingOrBrokenIsNamed) {
   folder.Write("art/huge.png", huge);
   EXPECT_THAT([&] { Bitmap::LoadPng(folder.Path() / "art/huge.png"); },
               FailsNaming("huge.png is unusable: it is 100000 x 100000 pixels"));
+}
+
+TEST(Assets, ASoundThatIsNotOneWholeStreamIsNamed) {
+  const TempFolder folder;
+  folder.Write("art/pictures.txt", "");
+  const std::string music = ReadFile(FindAssetFolder() / "sound/music_menu.ogg").value();
+  std::string noise(2000, '\0');
+  std::ranges::generate(noise, std::mt19937());
+  const std::vector<std::pair<std::string_view, std::string>> cases{
+      {"empty", ""},
+      {"noise", noise},
+      {"half", music.substr(0, music.size() / 2)},
+      {"all but the last byte", music.substr(0, music.size() - 1)}};
+  for (const auto& [name, bytes] : cases) {
+    folder.Write("sound/broken.ogg", bytes);
+    EXPECT_THAT([&] { AssetLibrary{folder.Path()}; }, FailsNaming("sound/broken.ogg is unusable"))
+        << name;
+  }
+  folder.Write("sound/broken.ogg", music);
+  EXPECT_TRUE(AssetLibrary(folder.Path()).HasClip("broken"));
 }
 
 TEST(Assets, AFontMeasuresInItsSizeAndKerns) {

@@ -71,5 +71,18 @@ TEST_F(MixerWithoutDevice, ABrokenClipIsNamed) {
   sound.reset();
 }
 
+TEST_F(MixerWithoutDevice, AClipWhoseStreamIsWholeButCannotBeDecodedStopsTheStart) {
+  const TempFolder folder;
+  folder.Write("art/pictures.txt", "");
+  std::string clip = ReadFile(FindAssetFolder() / "sound/click.ogg").value();
+  // Within the page of the decoder's set-up, which is neither the first nor the last.
+  constexpr std::size_t kSetUp = 200;
+  clip.replace(kSetUp, 100, 100, '?');
+  folder.Write("sound/crackle.ogg", clip);
+  const AssetLibrary broken(folder.Path());
+  EXPECT_THAT([&] { sound.emplace(broken, log); },
+              testing::ThrowsMessage<FatalError>(HasSubstr("crackle.ogg is unusable")));
+}
+
 }  // namespace
 }  // namespace sous

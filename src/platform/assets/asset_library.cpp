@@ -7,12 +7,26 @@
 
 #include "engine/core/errors.h"
 #include "platform/assets/files.h"
+#include "platform/assets/ogg_stream.h"
 
 namespace sous {
 
 namespace fs = std::filesystem;
 
-AssetLibrary::AssetLibrary(fs::path folder) : folder(std::move(folder)) { ReadPictureList(); }
+namespace {
+
+constexpr std::string_view kClipEnding = ".ogg";
+
+}  // namespace
+
+std::string UnusableSound(const fs::path& file) {
+  return fmt::format("the sound {} is unusable", file.string());
+}
+
+AssetLibrary::AssetLibrary(fs::path folder) : folder(std::move(folder)) {
+  ReadPictureList();
+  CheckClips();
+}
 
 const Picture* AssetLibrary::FindPicture(std::string_view name) const {
   const auto found = pictures.find(name);
@@ -36,7 +50,25 @@ bool AssetLibrary::HasClip(std::string_view name) const {
 }
 
 fs::path AssetLibrary::ClipFile(std::string_view name) const {
-  return folder / fmt::format("sound/{}.ogg", name);
+  return folder / fmt::format("sound/{}{}", name, kClipEnding);
+}
+
+std::vector<std::string> AssetLibrary::ClipNames() const {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder / "sound", error)) {
+    if (entry.path().extension() == kClipEnding) names.push_back(entry.path().stem());
+  }
+  return names;
+}
+
+void AssetLibrary::CheckClips() const {
+  for (const std::string& name : ClipNames()) {
+    const fs::path file = ClipFile(name);
+    if (const auto fault = OggStreamFault(file)) {
+      throw FatalError(fmt::format("{}: {}", UnusableSound(file), *fault));
+    }
+  }
 }
 
 void AssetLibrary::ReadPictureList() {

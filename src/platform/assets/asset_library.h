@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/device/screen.h"
 #include "platform/assets/typeface.h"
@@ -13,7 +14,8 @@ namespace sous {
 /// Knows the pictures, fonts and sounds of an asset folder, without any video or audio device.
 class AssetLibrary {
  public:
-  /// Throws `FatalError` when the list of pictures is missing or broken.
+  /// Throws `FatalError` when the list of pictures is missing or broken, or a sound is not one
+  /// whole stream.
   explicit AssetLibrary(std::filesystem::path folder);
 
   const std::filesystem::path& Folder() const { return folder; }
@@ -27,14 +29,20 @@ class AssetLibrary {
 
   bool HasClip(std::string_view name) const;
   std::filesystem::path ClipFile(std::string_view name) const;
+  /// Those of the sound folder as it is now.
+  std::vector<std::string> ClipNames() const;
 
  private:
   void ReadPictureList();
+  void CheckClips() const;
 
   std::filesystem::path folder;
   std::map<std::string, Picture, std::less<>> pictures;
   std::map<std::string, Typeface, std::less<>> fonts;
 };
+
+/// The start of the line that stops the game on a sound file that it cannot play.
+std::string UnusableSound(const std::filesystem::path& file);
 
 /// The part of a screen that the library answers for.
 class LibraryScreen : public Screen {

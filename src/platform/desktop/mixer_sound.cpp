@@ -47,20 +47,18 @@ int FreeOrOldestChannel() {
   return channel >= 0 ? channel : std::max(Mix_GroupOldest(kAnyChannel), 0);
 }
 
-std::string Unusable(const std::filesystem::path& file) {
-  return fmt::format("the sound {} is unusable", file.string());
-}
-
 }  // namespace
 
 MixerSound::MixerSound(const AssetLibrary& assets, LogSink& log) : assets(assets) {
-  if (Open(kBufferSamples)) return;
-  log.Write(LogLevel::Warning,
-            fmt::format("There is no sound device, so the game is silent: {}", SDL_GetError()));
-  // On a device that leads nowhere, clips still last as long as they should.
-  audio.reset();
-  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-  if (!Open(kSilentBufferSamples)) audio.reset();
+  if (!Open(kBufferSamples)) {
+    log.Write(LogLevel::Warning,
+              fmt::format("There is no sound device, so the game is silent: {}", SDL_GetError()));
+    // On a device that leads nowhere, clips still last as long as they should.
+    audio.reset();
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (!Open(kSilentBufferSamples)) audio.reset();
+  }
+  if (audio) DecodeAll();
 }
 
 MixerSound::~MixerSound() {
@@ -80,8 +78,7 @@ Voice MixerSound::Play(std::string_view clip, float volume, bool loop) {
     SetChannelVolume(channel, volume);
     Mix_PlayChannel(channel, chunk, repeats);
   } else {
-    const auto file = assets.ClipFile(clip);
-    stream.reset(Require(Mix_LoadMUS(file.c_str()), Unusable(file)));
+    stream = Streamed(clip);
     SetChannelVolume(channel, volume);
     Mix_PlayMusic(stream.get(), repeats);
   }
@@ -121,11 +118,23 @@ bool MixerSound::Open(int bufferSamples) {
   return true;
 }
 
+void MixerSound::DecodeAll() {
+  for (const std::string& clip : assets.ClipNames()) {
+    // A stream is decoded as far as its first sounds. The library has checked that it is whole.
+    if (!Decoded(clip)) Streamed(clip);
+  }
+}
+
+Owned<Mix_Music, Mix_FreeMusic> MixerSound::Streamed(std::string_view clip) const {
+  const auto file = assets.ClipFile(clip);
+  return Owned<Mix_Music, Mix_FreeMusic>(Require(Mix_LoadMUS(file.c_str()), UnusableSound(file)));
+}
+
 Mix_Chunk* MixerSound::Decoded(std::string_view clip) {
   if (const auto known = chunks.find(clip); known != chunks.end()) return known->second.get();
   const auto file = assets.ClipFile(clip);
   if (std::error_code error; file_size(file, error) > kLargestDecodedFile) return nullptr;
-  return chunks.emplace(clip, Require(Mix_LoadWAV(file.c_str()), Unusable(file)))
+  return chunks.emplace(clip, Require(Mix_LoadWAV(file.c_str()), UnusableSound(file)))
       .first->second.get();
 }
 

@@ -17,6 +17,7 @@ namespace sous {
 /// takes the place of the long one before it. Without a sound device all goes on in silence.
 class MixerSound final : public Sound {
  public:
+  /// Decodes every clip of the sound folder, and throws `FatalError` on one that it cannot.
   MixerSound(const AssetLibrary& assets, LogSink& log);
   ~MixerSound() override;
 
@@ -36,6 +37,8 @@ class MixerSound final : public Sound {
   };
 
   bool Open(int bufferSamples);
+  void DecodeAll();
+  Owned<Mix_Music, Mix_FreeMusic> Streamed(std::string_view clip) const;
   /// None for a clip that is to be streamed.
   Mix_Chunk* Decoded(std::string_view clip);
   std::optional<int> ChannelOf(Voice voice) const;
