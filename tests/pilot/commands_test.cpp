@@ -111,15 +111,27 @@ TEST(PilotProgram, AnswersEachLineAndQuitsAtTheEndOfItsInput) {
   EXPECT_EQ(Bitmap::LoadPng(shot).Size(), Vec2i(90, 200));
 }
 
-TEST(PilotProgram, SaysInOneLineWhyItCannotStart) {
-  const std::vector<std::array<std::string, 3>> cases{{"--size", "0x960", "width"},
-                                                      {"--seed", "many", "seed"},
-                                                      {"--fast", "yes", "usage"},
-                                                      {"--assets", "/no/such", "/no/such"}};
-  for (const auto& [option, value, cause] : cases) {
-    Process pilot({BuiltProgram("pilot"), option, value});
-    EXPECT_EQ(pilot.ExitStatus(), 1) << option;
-    EXPECT_THAT(pilot.Errors(), ElementsAre(HasSubstr(cause)));
+TEST(PilotProgram, SaysWhyItCannotStart) {
+  struct Case {
+    std::vector<std::string> words;
+    std::string cause;
+    int status;
+  };
+  const std::vector<Case> cases{{{"--size", "0x960"}, "width", 2},
+                                {{"--seed", "many"}, "seed", 2},
+                                {{"--fast", "yes"}, "--fast", 2},
+                                {{"--seed", "1", "--data"}, "--data", 2},
+                                {{"--assets", "/no/such"}, "/no/such", 1}};
+  for (const auto& [words, cause, status] : cases) {
+    std::vector<std::string> command{BuiltProgram("pilot")};
+    command.insert(command.end(), words.begin(), words.end());
+    Process pilot(command);
+    EXPECT_EQ(pilot.ExitStatus(), status) << cause;
+    const auto errors = pilot.Errors();
+    ASSERT_FALSE(errors.empty()) << cause;
+    EXPECT_THAT(errors[0], HasSubstr(cause));
+    // The usage follows a refused command line, and no other fault.
+    EXPECT_EQ(errors.size() > 1 && errors[1].starts_with("usage: pilot"), status == 2) << cause;
   }
 }
 

@@ -1,19 +1,22 @@
 #include <array>
 #include <cstdlib>
-#include <stdexcept>
+#include <span>
 #include <vector>
 
 #include "bench/measures.h"
 #include "bench/own_process.h"
 #include "bench/table.h"
+#include "engine/core/command_line.h"
 #include "engine/core/find.h"
 #include "sandbox/scoped_variable.h"
 
 namespace sous {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: bench [play] [draw] [start] [scenes] [memory] [save] [minimised] [fetch] [idle]";
+constexpr Usage kUsage{
+    .program = "bench",
+    .words = "[play] [draw] [start] [scenes] [memory] [save] [minimised] [fetch] [idle]",
+    .about = "Prints the game's figures beside their targets: those named, or all of them."};
 
 struct Measure {
   std::string_view name;
@@ -32,12 +35,12 @@ constexpr auto kMeasures = std::to_array<Measure>({
     {"idle", MeasureIdle},
 });
 
-std::vector<Measure> Choose(const std::vector<std::string_view>& names) {
+std::vector<Measure> Choose(std::span<const std::string_view> names) {
   if (names.empty()) return {kMeasures.begin(), kMeasures.end()};
   std::vector<Measure> chosen;
   for (const std::string_view name : names) {
     const Measure* measure = FindFirst(kMeasures, &Measure::name, name);
-    if (!measure) throw std::invalid_argument(kUsage);
+    if (!measure) RefuseWord(name);
     chosen.push_back(*measure);
   }
   return chosen;
@@ -54,8 +57,9 @@ void RunBench(const std::vector<Measure>& measures) {
 }  // namespace sous
 
 int main(int argc, char** argv) {
+  const auto measures = sous::ReadCommandLine(argc, argv, sous::kUsage, sous::Choose);
   try {
-    sous::RunBench(sous::Choose({argv + 1, argv + argc}));
+    sous::RunBench(measures);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     fmt::print(stderr, "bench: {}\n", error.what());

@@ -1,7 +1,6 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
-#include <vector>
 
 #include "pilot/commands.h"
 #include "pilot/options.h"
@@ -26,8 +25,8 @@ void AnswerAllLines(Driver& driver) {
 
 int main(int argc, char** argv) {
   using namespace sous;
+  const PilotOptions options = ReadCommandLine(argc, argv, kPilotUsage, ParsePilotOptions);
   try {
-    const auto options = ParsePilotOptions(std::vector<std::string_view>(argv + 1, argv + argc));
     Driver driver(options.device);
     driver.StartGame(options.game);
     AnswerAllLines(driver);

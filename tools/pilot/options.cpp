@@ -8,9 +8,6 @@
 namespace sous {
 namespace {
 
-constexpr std::string_view kUsage =
-    "usage: pilot [--data DIR] [--seed N] [--size 540x960] [--utc 2027-03-01T10:00:00Z] "
-    "[--remote URL] [--remote-ca FILE] [--assets DIR]";
 constexpr int kLongestScreenSide = 8192;
 
 Vec2i ParseScreenSize(std::string_view text) {
@@ -28,30 +25,32 @@ bool IsUnbuilt(const std::filesystem::path& assetFolder) {
 
 PilotOptions ParsePilotOptions(std::span<const std::string_view> words) {
   PilotOptions options;
-  for (; words.size() >= 2; words = words.subspan(2)) {
+  for (; !words.empty(); words = words.subspan(2)) {
     const std::string_view name = words[0];
-    const std::string_view value = words[1];
+    const auto value = [&] {
+      if (words.size() < 2) throw std::invalid_argument(fmt::format("{} needs a value", name));
+      return words[1];
+    };
     if (name == "--data") {
-      options.device.dataFolder = value;
+      options.device.dataFolder = value();
     } else if (name == "--seed") {
-      options.device.seed = ParseWithin<std::uint64_t>(value, "the seed", 0,
+      options.device.seed = ParseWithin<std::uint64_t>(value(), "the seed", 0,
                                                        std::numeric_limits<std::uint64_t>::max());
     } else if (name == "--size") {
-      options.device.screenSize = ParseScreenSize(value);
+      options.device.screenSize = ParseScreenSize(value());
     } else if (name == "--utc") {
-      options.device.utc = ParseTime(value);
+      options.device.utc = ParseTime(value());
     } else if (name == "--remote") {
-      options.game.remoteConfigUrl = value;
+      options.game.remoteConfigUrl = value();
     } else if (name == "--remote-ca") {
-      options.game.remoteConfigCaFile = value;
+      options.game.remoteConfigCaFile = value();
     } else if (name == "--assets") {
       // The project's own `assets`, or a copy of it, borrows the build's pictures and fonts.
-      (IsUnbuilt(value) ? options.device.contentFolder : options.device.assetFolder) = value;
+      (IsUnbuilt(value()) ? options.device.contentFolder : options.device.assetFolder) = value();
     } else {
-      break;
+      RefuseWord(name);
     }
   }
-  if (!words.empty()) throw std::invalid_argument(std::string(kUsage));
   return options;
 }
 

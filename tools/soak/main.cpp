@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <limits>
 #include <span>
-#include <vector>
 
+#include "engine/core/command_line.h"
 #include "engine/core/find.h"
 #include "pilot/arguments.h"
 #include "soak/runs.h"
@@ -13,8 +13,11 @@
 namespace sous {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: soak (--games N | --frames N | --kills N | --balance N) [--seed N]";
+constexpr Usage kUsage{.program = "soak",
+                       .words = "(--games N | --frames N | --kills N | --balance N) [--seed N]",
+                       .about = "Plays the real game without a window until it finds a fault."};
+constexpr std::string_view kBalance = "--balance";
+constexpr std::string_view kSeed = "--seed";
 
 struct Mode {
   std::string_view option;
@@ -29,6 +32,34 @@ constexpr auto kModes = std::to_array<Mode>({
     {"--kills", 20, SoakKills},
 });
 
+/// What the command line asks for.
+struct Soak {
+  std::string_view option;
+  int count = 0;
+  int seed = 1;
+};
+
+Soak ReadSoak(std::span<const std::string_view> words) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  Soak soak;
+  for (; !words.empty(); words = words.subspan(2)) {
+    const std::string_view name = words[0];
+    const bool isMode = name == kBalance || FindFirst(kModes, &Mode::option, name) != nullptr;
+    if (!isMode && name != kSeed) RefuseWord(name);
+    if (words.size() < 2) throw std::invalid_argument(fmt::format("{} needs a number", name));
+    if (name == kSeed) {
+      soak.seed = ParseWithin(words[1], "the seed", 0, kMost);
+    } else if (soak.option.empty()) {
+      soak.option = name;
+      soak.count = ParseWithin(words[1], "N", 1, kMost);
+    } else {
+      throw std::invalid_argument(fmt::format("{} and {} do not go together", soak.option, name));
+    }
+  }
+  if (soak.option.empty()) throw std::invalid_argument("what to play is missing");
+  return soak;
+}
+
 void RunMode(const Mode& mode, int count, std::uint64_t seed) {
   Tally tally;
   for (int left = count; left > 0; left -= mode.share, ++seed) {
@@ -42,19 +73,11 @@ void RunMode(const Mode& mode, int count, std::uint64_t seed) {
   tally.Print();
 }
 
-void RunSoak(std::span<const std::string_view> words) {
-  constexpr int kMost = std::numeric_limits<int>::max();
-  const bool hasSeed = words.size() == 4 && words[2] == "--seed";
-  if (words.size() != 2 && !hasSeed) throw std::invalid_argument(kUsage);
-  const int count = ParseWithin(words[1], "N", 1, kMost);
-  const int seed = hasSeed ? ParseWithin(words[3], "the seed", 0, kMost) : 1;
-
-  if (words[0] == "--balance") {
-    MeasureBalance(count, seed);
-  } else if (const Mode* mode = FindFirst(kModes, &Mode::option, words[0])) {
-    RunMode(*mode, count, seed);
+void RunSoak(const Soak& soak) {
+  if (soak.option == kBalance) {
+    MeasureBalance(soak.count, soak.seed);
   } else {
-    throw std::invalid_argument(kUsage);
+    RunMode(*FindFirst(kModes, &Mode::option, soak.option), soak.count, soak.seed);
   }
 }
 
@@ -62,8 +85,9 @@ void RunSoak(std::span<const std::string_view> words) {
 }  // namespace sous
 
 int main(int argc, char** argv) {
+  const auto soak = sous::ReadCommandLine(argc, argv, sous::kUsage, sous::ReadSoak);
   try {
-    sous::RunSoak(std::vector<std::string_view>(argv + 1, argv + argc));
+    sous::RunSoak(soak);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     fmt::print(stderr, "soak: {}\n", error.what());

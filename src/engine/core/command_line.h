@@ -1,0 +1,45 @@
+#pragma once
+
+#include <span>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+namespace sous {
+
+/// How a program is called, which answers `--help` and follows a refusal.
+struct Usage {
+  std::string_view program;
+  /// What may follow the program's name, on one line.
+  std::string_view words;
+  /// What the program does, or none.
+  std::string_view about;
+};
+
+/// A refusal of a word that is no option of the program, or is not in its place.
+[[noreturn]] void RefuseWord(std::string_view word);
+
+namespace detail {
+
+[[noreturn]] void ExitWithUsage(const Usage& usage);
+[[noreturn]] void ExitRefusing(const Usage& usage, std::string_view refusal);
+bool AsksForHelp(std::span<const std::string_view> words);
+
+}  // namespace detail
+
+/// Reads the words after a program's name with `parse`, which throws `std::invalid_argument` on
+/// what it refuses. It does so before the program opens or makes anything: `--help` prints the
+/// usage on standard output and ends the program with 0, and a refusal is named on standard error
+/// with the usage and ends it with 2.
+template <class Parse>
+auto ReadCommandLine(int argc, const char* const* argv, const Usage& usage, Parse parse) {
+  const std::vector<std::string_view> words(argv + 1, argv + argc);
+  if (detail::AsksForHelp(words)) detail::ExitWithUsage(usage);
+  try {
+    return parse(std::span<const std::string_view>(words));
+  } catch (const std::invalid_argument& refusal) {
+    detail::ExitRefusing(usage, refusal.what());
+  }
+}
+
+}  // namespace sous
