@@ -27,6 +27,8 @@ class Pages {
  public:
   explicit Pages(std::string_view bytes) {
     ogg_sync_init(&sync);
+    // libogg gives no buffer for nothing.
+    if (bytes.empty()) return;
     char* buffer = ogg_sync_buffer(&sync, static_cast<long>(bytes.size()));
     std::memcpy(buffer, bytes.data(), bytes.size());
     ogg_sync_wrote(&sync, static_cast<long>(bytes.size()));
