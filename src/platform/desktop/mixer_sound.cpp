@@ -120,7 +120,7 @@ bool MixerSound::Open(int bufferSamples) {
 
 void MixerSound::DecodeAll() {
   for (const std::string& clip : assets.ClipNames()) {
-    // A stream is decoded as far as its first sounds. The library has checked that it is whole.
+    // Opening a stream decodes its headers, and the library has checked that it is whole.
     if (!Decoded(clip)) Streamed(clip);
   }
 }

@@ -17,7 +17,8 @@ namespace sous {
 /// takes the place of the long one before it. Without a sound device all goes on in silence.
 class MixerSound final : public Sound {
  public:
-  /// Decodes every clip of the sound folder, and throws `FatalError` on one that it cannot.
+  /// Decodes every clip of the sound folder, or opens it when it is streamed, and throws
+  /// `FatalError` on one that it cannot.
   MixerSound(const AssetLibrary& assets, LogSink& log);
   ~MixerSound() override;
 
