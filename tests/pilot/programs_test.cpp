@@ -1,3 +1,9 @@
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "sandbox/process.h"
@@ -59,6 +65,26 @@ TEST_F(ProgramsBeforeTheyStart, RefuseAnOptionThatTheyDoNotKnowByName) {
           << name;
       EXPECT_THAT(program.Output(), IsEmpty()) << name;
     }
+  }
+}
+
+TEST_F(ProgramsBeforeTheyStart, RefuseWordsOutOfPlaceByName) {
+  struct Case {
+    std::string_view program;
+    std::vector<std::string_view> words;
+    std::string_view named;
+  };
+  const std::vector<Case> cases{{"sous-slide", {"shots"}, "shots"},
+                                {"gallery", {"shots", "12x34"}, "12x34"},
+                                {"bench", {"play", "fast"}, "fast"},
+                                {"soak", {"--games", "1", "--kills", "1"}, "--kills"},
+                                {"soak", {"--seed", "1", "--games"}, "--games"}};
+  for (const auto& [name, words, named] : cases) {
+    Process program(Command(name, words));
+    EXPECT_EQ(program.ExitStatus(), 2) << name << ' ' << named;
+    EXPECT_THAT(program.Errors(),
+                Contains(AllOf(StartsWith(fmt::format("{}: ", name)), HasSubstr(named))))
+        << name;
   }
 }
 
