@@ -94,7 +94,8 @@ TEST(RealWindow, TakesClicksAtAnySizeAndRestsWhileItIsAway) {
   }
   EXPECT_EQ(script.secondsAway, 0);
   CapturedLog log;
-  EXPECT_EQ(SqliteStore(data.Path(), log).GetInt("clicks"), 2);
+  const SystemClock clock;
+  EXPECT_EQ(SqliteStore(data.Path(), log, clock).GetInt("clicks"), 2);
 }
 
 class GameProgram : public testing::Test {

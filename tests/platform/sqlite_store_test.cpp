@@ -2,18 +2,23 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <linux/capability.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "platform/assets/files.h"
-#include "platform/headless/headless_parts.h"
+#include "platform/headless/headless_device.h"
 #include "platform/owned.h"
+#include "sandbox/small_disk.h"
 #include "sandbox/temp_folder.h"
 
 namespace sous {
 namespace {
 
 using namespace std::string_literals;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -46,7 +51,14 @@ class SavedPrefs : public testing::Test {
 
   SqliteStore& Reopen() {
     store.reset();
-    return store.emplace(folder.Path(), log);
+    return store.emplace(saveFolder, log, clock);
+  }
+
+  /// Keeps the save on a disk of its own from now on.
+  void MoveTo(const SmallDisk& disk) {
+    saveFolder = disk.Path();
+    file = saveFolder / "prefs.db";
+    Reopen();
   }
 
   void SaveCoins(int coins) {
@@ -59,10 +71,36 @@ class SavedPrefs : public testing::Test {
   }
 
   TempFolder folder;
+  std::filesystem::path saveFolder = folder.Path();
   std::filesystem::path file = folder.Path() / "prefs.db";
   CapturedLog log;
-  std::optional<SqliteStore> store{std::in_place, folder.Path(), log};
+  VirtualClock clock{HeadlessOptions().utc};
+  std::optional<SqliteStore> store{std::in_place, folder.Path(), log, clock};
 };
+
+/// Holds the calling thread to the permission bits of files, even when it runs as root.
+class HeldToPermissionBits {
+ public:
+  HeldToPermissionBits() {
+    syscall(SYS_capget, &header, capabilities.data());
+    kept = capabilities[0].effective;
+    capabilities[0].effective &= ~(1U << CAP_DAC_OVERRIDE);
+    syscall(SYS_capset, &header, capabilities.data());
+  }
+  HeldToPermissionBits(const HeldToPermissionBits&) = delete;
+  HeldToPermissionBits& operator=(const HeldToPermissionBits&) = delete;
+  ~HeldToPermissionBits() {
+    capabilities[0].effective = kept;
+    syscall(SYS_capset, &header, capabilities.data());
+  }
+
+ private:
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> capabilities{};
+  std::uint32_t kept = 0;
+};
+
+constexpr std::size_t kDiskSize = 512 * 1024;
 
 TEST_F(SavedPrefs, WritesAreSeenAtOnceAndLastFromTheCommit) {
   SaveCoins(5);
@@ -100,7 +138,8 @@ TEST_F(SavedPrefs, WhatAKilledGameLeavesBehindHoldsItsLastCommit) {
   store->SetInt("coins", 7);
   const TempFolder remains;
   copy(folder.Path(), remains.Path());
-  EXPECT_EQ(SqliteStore(remains.Path(), log).GetInt("coins"), 6);
+  EXPECT_EQ(SqliteStore(remains.Path(), log, clock).GetInt("coins"), 6);
+  EXPECT_THAT(log.Take(), IsEmpty());
 }
 
 TEST_F(SavedPrefs, APriceIsNeverStoredWithoutItsGoods) {
@@ -135,16 +174,98 @@ TEST_F(SavedPrefs, AFullDiskKeepsTheLastGoodSaveAndQuittingTriesOnceMore) {
   EXPECT_EQ(Reopen().GetInt("coins"), 40);
 }
 
-TEST_F(SavedPrefs, AFolderThatCannotBeMadeYetOnlyDelaysTheSave) {
-  folder.Write("share", "a file in the way");
-  store.emplace(folder.Path() / "share/game", log);
-  SaveCoins(5);
-  EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("failed")));
+TEST_F(SavedPrefs, AFullDiskIsToldOnceAndWhatQuittingCannotKeepIsSaid) {
+  const SmallDisk disk(kDiskSize);
+  if (!disk.IsMounted()) GTEST_SKIP() << "a disk cannot be mounted here";
+  MoveTo(disk);
+  const auto saveCoinsAndHistory = [&](int coins) {
+    store->SetString("history", std::string(100'000, static_cast<char>('a' + coins % 26)));
+    SaveCoins(coins);
+  };
+  const std::string full = "database or disk is full";
+  saveCoinsAndHistory(100);
+  disk.Fill();
+  saveCoinsAndHistory(40);
+  PassSeconds(3);
+  EXPECT_EQ(store->Fault(), SaveFault::DiskFull);
+  EXPECT_THAT(log.Take(), ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr(full))));
 
-  remove(folder.Path() / "share");
-  PassSeconds(2);
-  file = folder.Path() / "share/game/prefs.db";
-  EXPECT_THAT(OnDisk(), ElementsAre("coins=5"));
+  disk.Free();
+  clock.Poll(90);
+  PassSeconds(1);
+  EXPECT_EQ(store->Fault(), SaveFault::None);
+  EXPECT_THAT(log.Take(), ElementsAre("Saving works again"));
+  EXPECT_THAT(OnDisk(), testing::Contains("coins=40"));
+
+  disk.Fill();
+  clock.Poll(60);
+  saveCoinsAndHistory(30);
+  PassSeconds(3);
+  store.reset();
+  EXPECT_THAT(log.Take(), ElementsAre(HasSubstr(full),
+                                      AllOf(HasSubstr("last good save, at 2027-03-01 10:01:30"),
+                                            HasSubstr("could not be kept"), HasSubstr(full))));
+  disk.Free();
+  EXPECT_EQ(Reopen().GetInt("coins"), 40);
+}
+
+TEST_F(SavedPrefs, AFolderThatCanNeverBeWrittenIsNamedOnceAtTheStart) {
+  const SmallDisk disk(kDiskSize);
+  struct Case {
+    const char* cause;
+    std::function<std::filesystem::path()> prepare;
+    bool heldToPermissionBits = false;
+  };
+  // The first two have a save in them, which this run still plays on from.
+  const auto withSave = [&](const std::filesystem::path& place) {
+    SqliteStore(place, log, clock).SetInt("coins", 100);
+    return place;
+  };
+  const Case cases[] = {
+      {"Read-only file system",
+       [&] {
+         withSave(disk.Path());
+         disk.MakeReadOnly();
+         return disk.Path();
+       }},
+      {"Permission denied",
+       [&] {
+         withSave(folder.Path() / "locked");
+         permissions(folder.Path() / "locked", std::filesystem::perms::owner_write,
+                     std::filesystem::perm_options::remove);
+         return folder.Path() / "locked";
+       },
+       true},
+      {"Not a directory",
+       [&] {
+         folder.Write("game", "a file where the folder should be");
+         return folder.Path() / "game";
+       }},
+      {"Not a directory",
+       [&] {
+         folder.Write("share", "a file where a folder on the way should be");
+         return folder.Path() / "share/game";
+       }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.cause);
+    if (&test == &cases[0] && !disk.IsMounted()) continue;
+    const std::filesystem::path place = test.prepare();
+    std::optional<HeldToPermissionBits> held;
+    if (test.heldToPermissionBits) held.emplace();
+    store.emplace(place, log, clock);
+    EXPECT_EQ(store->Fault(), SaveFault::FolderNotWritable);
+    EXPECT_EQ(store->GetInt("coins").value_or(100), 100);
+    SaveCoins(5);
+    PassSeconds(3);
+    EXPECT_EQ(store->GetInt("coins"), 5);
+    store.reset();
+    held.reset();
+    EXPECT_THAT(log.Take(), ElementsAre(AllOf(HasSubstr(place.string()), HasSubstr(test.cause),
+                                              HasSubstr("will not be kept"))));
+  }
+  permissions(folder.Path() / "locked", std::filesystem::perms::owner_write,
+              std::filesystem::perm_options::add);
 }
 
 TEST_F(SavedPrefs, EachDamagedFileIsSetAsideWhole) {
@@ -200,6 +321,7 @@ TEST_F(SavedPrefs, ASaveThatCouldNotBeReadIsNotReplacedByANewGame) {
   holder.reset();
   SaveCoins(0);
   EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("cannot be read")));
+  EXPECT_EQ(store->Fault(), SaveFault::SaveUnreadable);
   EXPECT_EQ(Reopen().GetInt("coins"), 100);
 }
 

@@ -4,7 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/enums.h"
+
 namespace sous {
+
+/// Why writes are not becoming lasting. The first two may pass; the others hold for the run.
+BOOST_DEFINE_ENUM_CLASS(SaveFault, None, DiskFull, WriteFailing, FolderNotWritable, SaveUnreadable)
 
 /// The stored key/value settings. A write can be read back at once and becomes lasting with the
 /// next `Commit`, together with all other writes since the last one or not at all.
@@ -18,6 +23,8 @@ class Store {
   virtual void SetInt(std::string_view key, int value) = 0;
   /// Called by the app after every frame. A failure is logged, and the writes wait for a later one.
   virtual void Commit() = 0;
+  /// As the last commit left it.
+  virtual SaveFault Fault() const = 0;
 };
 
 }  // namespace sous

@@ -8,7 +8,7 @@ DesktopDevice::DesktopDevice(const std::filesystem::path& assetFolder,
                              const std::filesystem::path& dataFolder)
     : assets(assetFolder),
       content(assetFolder),
-      store(dataFolder, log),
+      store(dataFolder, log, clock),
       screen(assets),
       sound(assets, log),
       analytics(dataFolder, clock) {}

@@ -29,6 +29,7 @@ class DesktopDevice {
 
  private:
   ConsoleLog log;
+  SystemClock clock;
   AssetLibrary assets;
   FolderContent content;
   // Before the screen, so that a second copy of the game never opens a window.
@@ -37,7 +38,6 @@ class DesktopDevice {
   SdlInput input;
   MixerSound sound;
   Rumble rumble;
-  SystemClock clock;
   SystemEntropy entropy;
   CurlHttp http{CurlHttp::Pace::RealTime};
   EventFile analytics;

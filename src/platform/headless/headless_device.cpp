@@ -14,8 +14,9 @@ AssetLibrary& SharedLibrary(const std::filesystem::path& folder) {
   return libraries.try_emplace(folder, folder).first->second;
 }
 
-std::unique_ptr<MemoryStore> OpenStore(const HeadlessOptions& options, LogSink& log) {
-  if (options.dataFolder) return std::make_unique<SqliteStore>(*options.dataFolder, log);
+std::unique_ptr<MemoryStore> OpenStore(const HeadlessOptions& options, LogSink& log,
+                                       const Clock& clock) {
+  if (options.dataFolder) return std::make_unique<SqliteStore>(*options.dataFolder, log, clock);
   return std::make_unique<MemoryStore>();
 }
 
@@ -29,7 +30,7 @@ HeadlessDevice::HeadlessDevice(const HeadlessOptions& options)
       clock(options.utc),
       entropy(options.seed),
       http(options.httpPace),
-      ownedStore(OpenStore(options, log)) {}
+      ownedStore(OpenStore(options, log, clock)) {}
 
 Device HeadlessDevice::Parts() {
   return {

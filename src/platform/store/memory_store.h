@@ -21,6 +21,7 @@ class MemoryStore : public Store {
   void SetString(std::string_view key, std::string value) final { Set(key, std::move(value)); }
   void SetInt(std::string_view key, int value) final { Set(key, value); }
   void Commit() override;
+  SaveFault Fault() const override { return SaveFault::None; }
 
   /// What a game that was killed now would find at its next start.
   const StoredValues& Committed() const { return committed; }

@@ -1,5 +1,6 @@
 #include "platform/store/prefs_file.h"
 
+#include <cerrno>
 #include <string_view>
 #include <utility>
 
@@ -14,6 +15,8 @@ namespace {
 /// How long to wait for another program that has the file open. A frame cannot wait long.
 constexpr int kReadPatienceMs = 2000;
 constexpr int kWritePatienceMs = 20;
+/// An extended result code keeps the primary one in its lowest byte.
+constexpr int kPrimaryResult = 0xff;
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)";
@@ -23,6 +26,21 @@ constexpr std::string_view kShape = "(key TEXT 1 0)(value  0 0)";
 std::string TextIn(sqlite3_stmt* row, int column) {
   const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
   return bytes ? std::string(bytes, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+PrefsFile::Error::Cause CauseOf(int result, int systemError) {
+  const bool isOutOfRoom = systemError == ENOSPC || systemError == EDQUOT;
+  switch (result & kPrimaryResult) {
+    // The plain error is what a table of another shape gives.
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_ERROR: return PrefsFile::Error::Cause::Damage;
+    case SQLITE_FULL: return PrefsFile::Error::Cause::DiskFull;
+    // As when a quota runs out, or the room runs out only at the sync.
+    case SQLITE_IOERR:
+      return isOutOfRoom ? PrefsFile::Error::Cause::DiskFull : PrefsFile::Error::Cause::Other;
+    default: return PrefsFile::Error::Cause::Other;
+  }
 }
 
 }  // namespace
@@ -126,7 +144,7 @@ void PrefsFile::CheckShape() const {
         fmt::format("({} {} {} {})", TextIn(columns.Get(), 0), TextIn(columns.Get(), 1),
                     sqlite3_column_int(columns.Get(), 2), sqlite3_column_int(columns.Get(), 3));
   }
-  if (shape != kShape) throw Error("the table prefs has another shape", true);
+  if (shape != kShape) throw Error("the table prefs has another shape", Error::Cause::Damage);
 }
 
 void PrefsFile::Execute(const char* sql) {
@@ -135,9 +153,8 @@ void PrefsFile::Execute(const char* sql) {
 
 int PrefsFile::Check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-  // The plain error is what a table of another shape gives.
   throw Error(sqlite3_errmsg(database.get()),
-              result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR);
+              CauseOf(result, sqlite3_system_errno(database.get())));
 }
 
 }  // namespace sous

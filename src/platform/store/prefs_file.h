@@ -15,10 +15,16 @@ namespace sous {
 class PrefsFile {
  public:
   struct Error : std::runtime_error {
-    Error(const std::string& message, bool isDamage) : runtime_error(message), isDamage(isDamage) {}
+    enum class Cause {
+      /// The fault lies in what the file holds, so trying again will not help.
+      Damage,
+      DiskFull,
+      Other
+    };
 
-    /// The fault lies in what the file holds, so trying again will not help.
-    bool isDamage;
+    Error(const std::string& message, Cause cause) : runtime_error(message), cause(cause) {}
+
+    Cause cause;
   };
 
   /// Makes the file when there is none.

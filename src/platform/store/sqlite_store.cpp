@@ -1,9 +1,13 @@
 #include "platform/store/sqlite_store.h"
 
+#include <cerrno>
 #include <csignal>
 #include <utility>
 
+#include <fcntl.h>
+#include <fmt/chrono.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
 namespace sous {
 namespace {
@@ -13,11 +17,20 @@ namespace fs = std::filesystem;
 /// About a second.
 constexpr int kCommitsBetweenRetries = 60;
 
-/// A failure shows when the first save is tried.
-fs::path MakeFolder(const fs::path& folder) {
-  std::error_code ignored;
-  fs::create_directories(folder, ignored);
-  return folder;
+/// Why no file can be written in the folder, which is made when there is none. A disk that is only
+/// full is not told here: room may come.
+std::error_code WriteProblem(const fs::path& folder, const fs::path& file) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) return error;
+  if (!fs::is_directory(folder, error)) return make_error_code(std::errc::not_a_directory);
+  for (const fs::path& place : {folder, file}) {
+    // By the rights that the writes will have, which for root are not the real user's.
+    if (faccessat(AT_FDCWD, place.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) {
+      return {errno, std::generic_category()};
+    }
+  }
+  return {};
 }
 
 bool IsKnownToExist(const fs::path& path) {
@@ -27,18 +40,45 @@ bool IsKnownToExist(const fs::path& path) {
 
 }  // namespace
 
-SqliteStore::SqliteStore(const fs::path& folder, LogSink& log)
-    : path(folder / "prefs.db"), log(log), lock(MakeFolder(folder)) {
+SqliteStore::SqliteStore(const fs::path& folder, LogSink& log, const Clock& clock)
+    : path(folder / "prefs.db"),
+      log(log),
+      clock(clock),
+      writeProblem(WriteProblem(folder, path)),
+      lock(folder),
+      lastGoodSave(clock.LocalNow()) {
   // A limit on the size of files must fail the write, not end the game.
   std::signal(SIGXFSZ, SIG_IGN);
+  if (writeProblem) RefuseToSave(folder);
   Load();
 }
 
-SqliteStore::~SqliteStore() { Save(); }
+SqliteStore::~SqliteStore() {
+  // The last frame has been committed, or has waited for a retry that only this can give.
+  Save();
+  SayWhatIsLost();
+}
 
 void SqliteStore::Commit() {
   if (commitsUntilRetry > 0) --commitsUntilRetry;
-  if (commitsUntilRetry == 0) Save();
+  if (commitsUntilRetry > 0) return;
+  const std::string previousFailure = lastFailure;
+  Save();
+  if (lastFailure.empty()) return;
+  commitsUntilRetry = kCommitsBetweenRetries;
+  if (lastFailure != previousFailure) {
+    log.Write(LogLevel::Error, fmt::format("Saving to {} failed ({}) and will be tried again",
+                                           path.string(), lastFailure));
+  }
+}
+
+void SqliteStore::RefuseToSave(const fs::path& folder) {
+  maySave = false;
+  fault = SaveFault::FolderNotWritable;
+  log.Write(LogLevel::Error,
+            fmt::format("The save folder {} cannot be written ({}), so the progress of this run "
+                        "will not be kept",
+                        folder.string(), writeProblem.message()));
 }
 
 void SqliteStore::Load() {
@@ -47,7 +87,8 @@ void SqliteStore::Load() {
     file.emplace(path).ReadInto(committed);
   } catch (const PrefsFile::Error& error) {
     file.reset();
-    error.isDamage ? SetAside(error.what()) : StopSaving(error.what());
+    error.cause == PrefsFile::Error::Cause::Damage ? SetAside(error.what())
+                                                   : StopSaving(error.what());
   }
 }
 
@@ -67,6 +108,7 @@ void SqliteStore::SetAside(std::string_view reason) {
 
 void SqliteStore::StopSaving(std::string_view reason) {
   maySave = false;
+  fault = SaveFault::SaveUnreadable;
   log.Write(LogLevel::Error,
             fmt::format("The save {} cannot be read ({}), so this run will not be saved",
                         path.string(), reason));
@@ -76,23 +118,38 @@ void SqliteStore::Save() {
   if (pending.empty() || !maySave) return;
   try {
     if (!file) {
-      MakeFolder(path.parent_path());
+      // A folder that cannot be made shows as a file that cannot be opened.
+      std::error_code ignored;
+      fs::create_directories(path.parent_path(), ignored);
       file.emplace(path);
     }
     file->Write(pending);
   } catch (const PrefsFile::Error& error) {
     // Closing rolls the transaction back, and a file opened read-only would stay so.
     file.reset();
-    commitsUntilRetry = kCommitsBetweenRetries;
-    if (std::exchange(lastFailure, error.what()) != error.what()) {
-      log.Write(LogLevel::Error, fmt::format("Saving to {} failed ({}) and will be tried again",
-                                             path.string(), error.what()));
-    }
-    if (error.isDamage) SetAside(error.what());
+    lastFailure = error.what();
+    fault = error.cause == PrefsFile::Error::Cause::DiskFull ? SaveFault::DiskFull
+                                                             : SaveFault::WriteFailing;
+    if (error.cause == PrefsFile::Error::Cause::Damage) SetAside(error.what());
     return;
   }
   MemoryStore::Commit();
+  lastGoodSave = clock.LocalNow();
+  hasSaved = true;
+  fault = SaveFault::None;
   if (!std::exchange(lastFailure, {}).empty()) log.Write(LogLevel::Info, "Saving works again");
+}
+
+void SqliteStore::SayWhatIsLost() const {
+  if (pending.empty() || !maySave) return;
+  const std::string lost =
+      hasSaved
+          ? fmt::format("What happened since the last good save, at {:%F %T}, could not be kept",
+                        lastGoodSave)
+          : fmt::format("Nothing of this run, which began at {:%F %T}, could be kept",
+                        lastGoodSave);
+  log.Write(LogLevel::Error,
+            fmt::format("{}: saving to {} failed ({})", lost, path.string(), lastFailure));
 }
 
 }  // namespace sous
