@@ -268,6 +268,17 @@ TEST_F(SavedPrefs, AFolderThatCanNeverBeWrittenIsNamedOnceAtTheStart) {
               std::filesystem::perm_options::add);
 }
 
+TEST_F(SavedPrefs, AnEmptyFileStartsANewPlayerAndSaysSo) {
+  store.reset();
+  folder.Write("prefs.db", "");
+  Reopen();
+  EXPECT_THAT(log.Take(), ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("empty"))));
+  EXPECT_THAT(store->Committed(), IsEmpty());
+  SaveCoins(5);
+  EXPECT_THAT(OnDisk(), ElementsAre("coins=5"));
+  EXPECT_THAT(log.Take(), IsEmpty());
+}
+
 TEST_F(SavedPrefs, EachDamagedFileIsSetAsideWhole) {
   const auto fileWith = [&](const char* sql) {
     Sql(Connect(), sql);

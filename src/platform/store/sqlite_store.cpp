@@ -82,13 +82,23 @@ void SqliteStore::RefuseToSave(const fs::path& folder) {
 }
 
 void SqliteStore::Load() {
-  if (std::error_code ignored; fs::status(path, ignored).type() == fs::file_type::not_found) return;
+  std::error_code missing;
+  const std::uintmax_t size = fs::file_size(path, missing);
+  if (missing == std::errc::no_such_file_or_directory || missing == std::errc::not_a_directory) {
+    return;
+  }
   try {
     file.emplace(path).ReadInto(committed);
   } catch (const PrefsFile::Error& error) {
     file.reset();
     error.cause == PrefsFile::Error::Cause::Damage ? SetAside(error.what())
                                                    : StopSaving(error.what());
+    return;
+  }
+  // A file that a crash or a full disk left without a byte reads as a new game.
+  if (size == 0 && committed.empty()) {
+    log.Write(LogLevel::Error,
+              fmt::format("The save {} is empty, so a new game begins", path.string()));
   }
 }
 
