@@ -1,6 +1,7 @@
 #include "platform/event_file.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -9,6 +10,8 @@
 #include <boost/json/serialize.hpp>
 #include <boost/json/value.hpp>
 #include <fmt/chrono.h>
+
+#include "platform/owned.h"
 
 namespace sous {
 namespace {
@@ -30,27 +33,41 @@ EventFile::EventFile(std::filesystem::path folder, const Clock& clock, std::uint
     : folder(std::move(folder)), clock(clock), limit(limit) {}
 
 std::optional<AnalyticsStatus> EventFile::CheckAndFixDependencies() {
-  return Append({}) ? AnalyticsStatus::Available : AnalyticsStatus::StorageUnavailable;
+  return Append({}) ? AnalyticsStatus::StorageUnavailable : AnalyticsStatus::Available;
 }
 
 void EventFile::LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) {
   const std::string line = ToLine(clock.UtcNow(), name, parameters);
   if (line.size() > limit) throw std::length_error(fmt::format("The event {} is too long", name));
 
-  const std::filesystem::path file = folder / kFileName;
-  std::error_code missing;
-  const std::uintmax_t size = std::filesystem::file_size(file, missing);
-  if (!missing && size + line.size() > limit)
-    std::filesystem::rename(file, folder / kPreviousFileName);
-  if (!Append(line)) throw std::runtime_error(fmt::format("Cannot write to {}", file.string()));
+  const std::error_code error = Write(line);
+  // Once is enough to tell: a folder that cannot be written would say so at every event.
+  if (std::exchange(isFailing, static_cast<bool>(error)) || !error) return;
+  throw std::runtime_error(
+      fmt::format("Cannot write to {} ({}), so the events are dropped until it can be written",
+                  (folder / kFileName).string(), error.message()));
 }
 
-bool EventFile::Append(std::string_view text) const {
-  // A folder that cannot be made shows in the write.
-  std::error_code ignored;
-  std::filesystem::create_directories(folder, ignored);
-  std::ofstream stream(folder / kFileName, std::ios::app | std::ios::binary);
-  return static_cast<bool>(stream << text << std::flush);
+std::error_code EventFile::Write(std::string_view line) const {
+  const std::filesystem::path file = folder / kFileName;
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (!error && size + line.size() > limit) {
+    std::filesystem::rename(file, folder / kPreviousFileName, error);
+    if (error) return error;
+  }
+  return Append(line);
+}
+
+std::error_code EventFile::Append(std::string_view text) const {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) return error;
+  const Owned<std::FILE, std::fclose> stream(std::fopen((folder / kFileName).c_str(), "ab"));
+  const bool written = stream &&
+                       std::fwrite(text.data(), 1, text.size(), stream.get()) == text.size() &&
+                       std::fflush(stream.get()) == 0;
+  return written ? std::error_code() : std::error_code(errno, std::generic_category());
 }
 
 }  // namespace sous

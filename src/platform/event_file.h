@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "engine/device/analytics.h"
 #include "engine/device/clock.h"
@@ -10,7 +11,8 @@
 namespace sous {
 
 /// Analytics that never leaves the machine: each event is one line of JSON in a file. A full file
-/// takes the place of the previous one, so the two together stay within twice the limit.
+/// takes the place of the previous one, so the two together stay within twice the limit. Of the
+/// events that cannot be written in a row, only the first throws.
 class EventFile final : public Analytics {
  public:
   static constexpr std::string_view kFileName = "events.jsonl";
@@ -23,11 +25,13 @@ class EventFile final : public Analytics {
   void LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) override;
 
  private:
-  bool Append(std::string_view text) const;
+  std::error_code Write(std::string_view line) const;
+  std::error_code Append(std::string_view text) const;
 
   std::filesystem::path folder;
   const Clock& clock;
   std::uintmax_t limit;
+  bool isFailing = false;
 };
 
 }  // namespace sous
