@@ -49,8 +49,9 @@ inline constexpr int kCutIn = 300;
 inline constexpr int kBanner = 390;
 inline constexpr int kPopups = 400;
 inline constexpr int kTopPopups = 500;
-inline constexpr int kNotifications = 600;
-inline constexpr int kTutorial = 700;
+inline constexpr int kTutorial = 600;
+/// Over the tutorial, whose shade would keep a message that comes during a step from its button.
+inline constexpr int kNotifications = 700;
 inline constexpr int kSceneCover = 800;
 }  // namespace order
 

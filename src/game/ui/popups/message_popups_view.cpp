@@ -6,6 +6,7 @@
 #include "game/ui/popups/option_purchase_popup.h"
 #include "game/ui/popups/popup_registries.h"
 #include "game/ui/popups/popup_view.h"
+#include "game/ui/popups/save_notice.h"
 
 namespace sous {
 namespace {
@@ -68,6 +69,7 @@ void AddPersistentPopups(Node& scene) {
   AddNotification(*root.notifyPopupHandler);
   AddConfirmation(*root.notifyPopupHandler);
   AddPurchaseChoice(*root.notifyPopupHandler);
+  node.Add<SaveNotice>();
 }
 
 }  // namespace sous

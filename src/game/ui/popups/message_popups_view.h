@@ -4,7 +4,8 @@
 
 namespace sous {
 
-/// The root that lives for the whole run, with its two registries and the three queued popups.
+/// The root that lives for the whole run, with its two registries, the three queued popups and the
+/// notice of failing saves.
 void AddPersistentPopups(Node& scene);
 
 }  // namespace sous

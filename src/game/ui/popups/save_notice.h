@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/device/store.h"
+#include "engine/scene/component.h"
+
+namespace sous {
+
+/// Tells the player, in the queued notice, that their progress is not being saved: once when saves
+/// begin to fail, and again only after a save has worked in between.
+class SaveNotice : public Component {
+ private:
+  void OnUpdate() override;
+
+  SaveFault lastSeen = SaveFault::None;
+};
+
+}  // namespace sous

@@ -1,0 +1,99 @@
+#include "game/guide/tutorial_manager.h"
+#include "game/records/db_controller.h"
+#include "pilot/running_game.h"
+#include "sandbox/small_disk.h"
+#include "sandbox/temp_folder.h"
+#include "support/game_test.h"
+
+namespace sous {
+namespace {
+
+constexpr std::size_t kDiskSize = 512 * 1024;
+constexpr const char* kFullDisk = "the disk is full";
+constexpr const char* kNeverSaved = "will not be saved";
+
+void EarnCoins() { UserRecord().AddCurrency(CurrencyType::SilveCoin, 10); }
+
+/// Made before the device, which opens the save at once.
+struct SaveFolders {
+  SaveFolders() { blocked.Write("sous-slide", "a file where the folder should be"); }
+
+  std::filesystem::path OnSmallDisk() const { return disk.Path(); }
+  std::filesystem::path Unwritable() const { return blocked.Path() / "sous-slide"; }
+
+  SmallDisk disk{kDiskSize};
+  TempFolder blocked;
+};
+
+class SaveNoticeTest : protected SaveFolders, public GameTest {
+ protected:
+  using Place = std::filesystem::path (SaveFolders::*)() const;
+
+  explicit SaveNoticeTest(Place place)
+      : GameTest(HeadlessOptions{.dataFolder = (this->*place)()}) {}
+
+  /// Until the notice is up, which is then closed as a player would.
+  [[nodiscard]] bool TakeNotice(std::string_view words) {
+    if (!WaitUntil([words] { return ShowsText(words); })) return false;
+    Press("btnConfirm");
+    return WaitUntil([words] { return !ShowsText(words); });
+  }
+
+  /// Earns in each of several seconds of play.
+  void PlayAWhile() {
+    for (int second = 0; second < 5; ++second) {
+      EarnCoins();
+      Wait(1);
+    }
+  }
+};
+
+class FullDiskNoticeTest : public SaveNoticeTest {
+ protected:
+  FullDiskNoticeTest() : SaveNoticeTest(&SaveFolders::OnSmallDisk) {}
+};
+
+class UnwritableFolderNoticeTest : public SaveNoticeTest {
+ protected:
+  UnwritableFolderNoticeTest() : SaveNoticeTest(&SaveFolders::Unwritable) {}
+};
+
+TEST_F(FullDiskNoticeTest, IsToldOnceForEachStretchOfFailingSaves) {
+  if (!disk.IsMounted()) GTEST_SKIP() << "a disk cannot be mounted here";
+  disk.Fill();
+  StartAtHome();
+  ASSERT_TRUE(TakeNotice(kFullDisk));
+  PlayAWhile();
+  EXPECT_FALSE(ShowsText(kFullDisk));
+
+  disk.Free();
+  PlayAWhile();
+  EXPECT_FALSE(ShowsText(kFullDisk));
+  EXPECT_THAT(device.log.Take(), testing::Contains("Saving works again"));
+
+  disk.Fill();
+  EarnCoins();
+  EXPECT_TRUE(TakeNotice(kFullDisk));
+  PlayAWhile();
+  EXPECT_FALSE(ShowsText(kFullDisk));
+}
+
+TEST_F(UnwritableFolderNoticeTest, IsToldOnceForTheWholeRun) {
+  StartAtHome();
+  ASSERT_TRUE(TakeNotice(kNeverSaved));
+  PlayAWhile();
+  EXPECT_FALSE(ShowsText(kNeverSaved));
+  EXPECT_TRUE(OpenPopups().empty());
+}
+
+TEST_F(UnwritableFolderNoticeTest, CanBeClosedOverTheShadeOfATutorialStep) {
+  StartGame();
+  ASSERT_TRUE(WaitUntil([] {
+    return TutorialManager::IsRunningTutorial() &&
+           TutorialManager::Instance()->FadingScreen->IsActiveAndEnabled();
+  }));
+  EXPECT_TRUE(TakeNotice(kNeverSaved));
+}
+
+}  // namespace
+}  // namespace sous
