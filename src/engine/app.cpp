@@ -15,6 +15,9 @@
 namespace sous {
 namespace {
 
+/// So that time goes on while the app finishes.
+constexpr float kShortestFinishingFrame = 1.0f / 240;
+
 struct RunningApp {
   App* app = nullptr;
 };
@@ -87,6 +90,23 @@ void App::Suspend() {
 
 void App::Resume() {
   if (suspensions > 0 && --suspensions == 0) device.sound.SetSuspended(false);
+}
+
+void App::Finish(float frameSeconds) {
+  // The player has gone, so neither a minimised window nor their last touches hold the game.
+  suspensions = 0;
+  device.sound.SetSuspended(true);
+  const float step = std::clamp(frameSeconds, kShortestFinishingFrame, kLongestFrame);
+  for (float given = 0; given < kLongestFinish && IsBusy(); given += step) {
+    device.input.TakeEvents();
+    Frame(step);
+  }
+}
+
+bool App::IsBusy() const {
+  bool any = false;
+  busy.Invoke(any);
+  return any;
 }
 
 void App::FinishFrame() {

@@ -14,6 +14,8 @@ class App {
  public:
   /// A longer stall counts as this many seconds, so that nothing jumps.
   static constexpr float kLongestFrame = 0.1f;
+  /// The most game time that `Finish` gives work under way.
+  static constexpr float kLongestFinish = 10;
 
   /// `setUp` registers the scenes and requests the first, which is loaded before this returns.
   App(Device device, const std::function<void()>& setUp);
@@ -34,12 +36,20 @@ class App {
 
   void Quit() { quitRequested = true; }
   bool WantsToQuit() const { return quitRequested; }
+  /// Before a clean end: runs the game on, unseen, unheard and without input, in frames of that
+  /// length, while anything is `busy`, so that what the player has begun is done and stored as
+  /// though they had stayed. It gives no more than `kLongestFinish` seconds of game time.
+  void Finish(float frameSeconds);
 
+  /// Asked before each frame of `Finish`. A listener that sets its argument has work under way
+  /// that the end must not cut short.
+  Signal<bool&> busy;
   /// The last chance to store anything: the app is being suspended or is ending.
   Signal<> leaving;
 
  private:
   void FinishFrame();
+  bool IsBusy() const;
   void Shutdown();
 
   Device device;

@@ -59,6 +59,27 @@ TEST_F(FrameTest, StandsStillUntilEverySuspensionIsOver) {
   EXPECT_FALSE(device.sound.IsSuspended());
 }
 
+TEST_F(FrameTest, AnEndRunsOnUnheardAndDeafWhileBusyButNotForEver) {
+  Probe& probe = AddProbe(Scene(), "a");
+  probe.GetNode().Add<BoxCollider>();
+  bool working = true;
+  probe.RunAfter(0.5f, Action::Unowned([&working] { working = false; }));
+  GetApp().busy.Add({&probe, [&working](bool& busy) { busy = busy || working; }});
+  GetApp().Suspend();
+  Frames();
+  journal.Take();
+
+  device.input.Push({InputEvent::Kind::Down, 0, ScreenPointOf(probe)});
+  GetApp().Finish(kFrameSeconds);
+  EXPECT_NEAR(Time().elapsed, 0.5, kFrameSeconds) << "a minimised window stops nothing";
+  EXPECT_EQ(journal.Take(), "a.start") << "and the last touches reach nothing";
+  EXPECT_TRUE(device.sound.IsSuspended());
+
+  GetApp().busy.Add({&probe, [](bool& busy) { busy = true; }});
+  GetApp().Finish(1);
+  EXPECT_NEAR(Time().elapsed, 0.5 + App::kLongestFinish, App::kLongestFrame);
+}
+
 TEST_F(FrameTest, GoesOnAfterAFailingHookButNotAfterAMissingAsset) {
   Probe& faulty = AddProbe(Scene(), "faulty");
   faulty.on["update"] = [] { Ref<Node>()->Destroy(); };

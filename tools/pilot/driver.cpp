@@ -26,6 +26,11 @@ void Driver::StartGame(const GameOptions& options) {
 }
 
 void Driver::Stop() {
+  if (app) app->Finish(frameSeconds);
+  Kill();
+}
+
+void Driver::Kill() {
   app.reset();
   fingers.clear();
   device.input.TakeEvents();

@@ -30,8 +30,10 @@ class Driver {
   /// Ends a running app first.
   void Start(std::function<void()> newSetUp);
   void StartGame(const GameOptions& options = {});
-  /// Quits as closing the window does.
+  /// Quits as closing the window does, which lets the game finish what is under way.
   void Stop();
+  /// Ends the app at once, as the system may in mid-move: the store keeps what it last committed.
+  void Kill();
   void Restart() { Start(setUp); }
   bool IsRunning() const { return app.has_value(); }
   App& GetApp();

@@ -30,6 +30,8 @@ int main(int argc, char** argv) {
     Driver driver(options.device);
     driver.StartGame(options.game);
     AnswerAllLines(driver);
+    // The end of the input closes the game as a player does.
+    driver.Stop();
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     std::cerr << "pilot: " << error.what() << '\n';

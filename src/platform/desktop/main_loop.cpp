@@ -59,6 +59,7 @@ void RunMainLoop(DesktopDevice& device, App& app) {
     app.Frame(minimised ? 0 : seconds);
     if (!minimised) app.Draw();
   }
+  app.Finish(1.0f / static_cast<float>(WantedFrameRate()));
 }
 
 void QuitOnSignals() {

@@ -5,7 +5,8 @@
 
 namespace sous {
 
-/// Runs the app in its device's window until the player, the app or a signal ends it.
+/// Runs the app in its device's window until the player, the app or a signal ends it, and then lets
+/// it finish what is under way.
 /// Throws `FatalError` when it cannot go on.
 void RunMainLoop(DesktopDevice& device, App& app);
 
