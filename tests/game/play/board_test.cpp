@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 #include "game/content/level/calculate_mapping.h"
+#include "game/content/so_container.h"
 #include "game/records/db_controller.h"
 #include "support/power_test.h"
 
@@ -121,11 +123,12 @@ TEST_F(BoardTest, ThePreviewRowEntersAtTheBottom) {
   EXPECT_TRUE(Board().BlockAt({5, 3}));
 }
 
-TEST_F(BoardTest, LeavingInMidPassNeverScoresTheSameRowsTwice) {
+TEST_F(BoardTest, APassCutShortNeverScoresTheSameRowsTwice) {
   SetBoard({"a.......", "aaaabbb."});
   PlayMove(*this, {{0, 1}, 7});
   WaitForScore();
   const int score = Score();
+  Kill();
   Restart();
   EXPECT_EQ(Score(), score);
   EXPECT_THAT(RunRecord().BoardDatas(), testing::IsEmpty());
@@ -203,6 +206,7 @@ TEST_F(BoardTest, AReviveCutShortLeavesItsRowsOrWhatTheyGave) {
     const int cells = CellsOnBoard();
     GameplayController::Instance()->KeepPlayingGameAfterRevive();
     Frames(frames);
+    Kill();
     Restart();
     ASSERT_TRUE(WaitForScene(GameSceneType::HomeScene));
     EXPECT_EQ(Score() - score, cells - savedCells());
@@ -210,6 +214,97 @@ TEST_F(BoardTest, AReviveCutShortLeavesItsRowsOrWhatTheyGave) {
     RunRecord().SetEndgame();
     OpenGameScene();
     Settle();
+  }
+}
+
+/// What the game that continues a quit one shows.
+struct Continued {
+  std::deque<IngredientBoardDB> board;
+  int score = 0;
+  int silver = 0;
+  int customers = 0;
+
+  bool operator==(const Continued&) const = default;
+
+  friend void PrintTo(const Continued& continued, std::ostream* out) {
+    *out << fmt::format("score {}, silver {}, customers {}, blocks", continued.score,
+                        continued.silver, continued.customers);
+    for (const IngredientBoardDB& block : continued.board) {
+      *out << fmt::format(" {}x{} at {},{}", block.size, static_cast<int>(block.ingredientType),
+                          block.gridPos.x, block.gridPos.y);
+    }
+  }
+};
+
+class QuitTest : public PlayTest {
+ public:
+  /// Every order is for one dish that a single A makes, and pays in silver.
+  static void ServeOnA() {
+    for (DishDataSO& dish : SOContainer::Instance()->infinityLevel.dishs) {
+      dish.IngredientMixs = {IngredientType::Ingredient1};
+      dish.LstReward = {{CurrencyType::SilveCoin, kReward}};
+    }
+    SOContainer::Instance()->infinityLevel.ranks.front().DishRate.minMaxQuantity = Vec2i(1);
+  }
+
+  /// Plays `move` on `rows` in a new game, quits `framesAfterDrop` frames after the drop or, when
+  /// there are none, once the game has had time for all the move gave, and continues the game.
+  Continued QuitAfter(const std::vector<std::string_view>& rows, BoardMove move,
+                      std::optional<int> framesAfterDrop) {
+    Open();
+    const Continued before = Totals();
+    RunRecord().SetEndgame();
+    OpenGameScene();
+    Settle();
+    SetBoard(rows);
+    PlayMove(*this, move);
+    framesAfterDrop ? Frames(*framesAfterDrop) : Wait(kAllGiven);
+    Stop();
+
+    Open();
+    Continued after = Totals();
+    after.silver -= before.silver;
+    after.customers -= before.customers;
+    OpenGameScene();
+    EXPECT_TRUE(WaitUntil([] { return BoardController::BoardState() == BoardState::Handling; }));
+    after.board = RunRecord().BoardDatas();
+    after.score = RunRecord().CurrentScore();
+    return after;
+  }
+
+ private:
+  static constexpr int kReward = 5;
+  /// Longer than a move and the hold of the order that it served.
+  static constexpr float kAllGiven = 4;
+
+  static Continued Totals() {
+    return {.silver = UserRecord().GetCurrency(CurrencyType::SilveCoin),
+            .customers = UserRecord().UserGameDB().TotalCustomer};
+  }
+
+  void Open() {
+    device.entropy.Seed(1);
+    StartAtHome();
+    ServeOnA();
+  }
+};
+
+TEST_F(QuitTest, AQuitInMidMoveSavesTheMoveDone) {
+  struct Case {
+    const char* what;
+    std::vector<std::string_view> rows;
+    BoardMove move;
+  };
+  const std::vector<Case> cases{
+      {"a move that clears nothing", {"aa......", "bbb.cc.."}, {{4, 0}, 5}},
+      {"a move that clears a row and serves", {"c.......", "aaaabbb."}, {{0, 1}, 7}},
+  };
+  for (const Case& each : cases) {
+    const Continued done = QuitAfter(each.rows, each.move, std::nullopt);
+    for (const int frames : {1, 5, 20}) {
+      SCOPED_TRACE(fmt::format("{}, quit {} frames after the drop", each.what, frames));
+      EXPECT_EQ(QuitAfter(each.rows, each.move, frames), done);
+    }
   }
 }
 

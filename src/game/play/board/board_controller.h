@@ -201,9 +201,11 @@ class BoardController : public VelmDB::Singleton<BoardController> {
     int score = 0;
   };
 
-  void OnInstanceCreated() override { SetBoardState(BoardState::Initialize); }
+  void OnInstanceCreated() override;
   void OnDestroy() override { CancelBoard(); }
 
+  /// While a pass runs that has not lost the game, so that a quit lets it end and be stored.
+  void HoldsQuit(bool& busy) const;
   Vec2i CellAt(Vec2 position) const;
   /// Whether that many cells from `anchor` rightwards all exist and are free.
   bool IsFree(Vec2i anchor, int size) const;

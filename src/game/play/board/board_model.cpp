@@ -1,11 +1,13 @@
 #include <algorithm>
 
+#include "engine/app.h"
 #include "engine/core/log.h"
 #include "game/audio/vibration_mg.h"
 #include "game/common/event_dispatcher.h"
 #include "game/common/pools/pool_manager.h"
 #include "game/play/board/board_controller.h"
 #include "game/play/board/drag_drop_controller.h"
+#include "game/play/gameplay_controller.h"
 #include "game/records/db_controller.h"
 
 namespace sous {
@@ -46,6 +48,18 @@ BoardController::BoosterTurn::~BoosterTurn() {
 }
 
 bool BoardController::IsTurnBoosterUsing() { return AppState<BoardStatics>().boosterTurns > 0; }
+
+void BoardController::OnInstanceCreated() {
+  SetBoardState(BoardState::Initialize);
+  App::Current().busy.Add({this, &BoardController::HoldsQuit});
+}
+
+void BoardController::HoldsQuit(bool& busy) const {
+  // A lost game waits for the player, who has gone; its board was stored as it was lost.
+  if (BoardState() == BoardState::Handling && GameplayController::GameState() != GameState::Lose) {
+    busy = true;
+  }
+}
 
 BoardState BoardController::BoardState() { return AppState<BoardStatics>().boardState; }
 
