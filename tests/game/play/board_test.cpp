@@ -298,6 +298,9 @@ TEST_F(QuitTest, AQuitInMidMoveSavesTheMoveDone) {
   const std::vector<Case> cases{
       {"a move that clears nothing", {"aa......", "bbb.cc.."}, {{4, 0}, 5}},
       {"a move that clears a row and serves", {"c.......", "aaaabbb."}, {{0, 1}, 7}},
+      {"a move that serves and is soon done",
+       {"c.......", "aaaabbb.", "dd.eeaaa", "ddd.eeee"},
+       {{0, 3}, 7}},
   };
   for (const Case& each : cases) {
     const Continued done = QuitAfter(each.rows, each.move, std::nullopt);

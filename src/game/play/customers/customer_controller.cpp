@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <utility>
 
+#include "engine/app.h"
 #include "engine/core/find.h"
+#include "engine/core/scope_exit.h"
 #include "game/progress/db_mapping_main.h"
 #include "game/progress/quest_handler.h"
 
@@ -20,6 +22,14 @@ constexpr float kServedOrderHoldTime = 1;
 bool IsFirstLineUp() { return CustomerController::ListCustomerNPC().size() == kFirstLineUpSize; }
 
 }  // namespace
+
+void CustomerController::OnInstanceCreated() {
+  App::Current().busy.Add({this, &CustomerController::HoldsQuit});
+}
+
+void CustomerController::HoldsQuit(bool& busy) const {
+  if (ordersHeld > 0) busy = true;
+}
 
 CustomerOrderState CustomerController::customerOrderState() {
   return HasInstance() ? Instance()->orderState : CustomerOrderState::Waiting;
@@ -107,6 +117,8 @@ Task<> CustomerController::FinishServedOrder() {
   cancellationTokenSource = {};
   OnTakeOrderReward();
   orderDishHandler->PauseWaitTime();
+  ++ordersHeld;
+  const ScopeExit released([this] { --ordersHeld; });
   co_await Seconds(kServedOrderHoldTime, cancellationTokenSource.Token());
   OnAddTotalCustomer();
   // By now the board may be showing the next order, which hides itself when it ends, served or not.

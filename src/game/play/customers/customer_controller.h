@@ -77,7 +77,10 @@ class CustomerController : public SceneSingleton<CustomerController> {
   Ref<OrderDishHandler> orderDishHandler;
 
  private:
+  void OnInstanceCreated() override;
   void OnDisable() override { cancellationTokenSource.Cancel(); }
+  /// While a served order is still to be counted, so that a quit lets it be.
+  void HoldsQuit(bool& busy) const;
 
   Task<> CallCustomer();
   Task<> AdvanceQueue();
@@ -102,6 +105,8 @@ class CustomerController : public SceneSingleton<CustomerController> {
   /// Counts the orders started, so that the hide after a success can tell whether a later order
   /// now owns the board.
   int ordersStarted = 0;
+  /// Served orders in their hold.
+  int ordersHeld = 0;
 };
 
 }  // namespace sous
