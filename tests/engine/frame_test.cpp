@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "engine/core/game_time.h"
 #include "engine/core/random.h"
 #include "engine/draw/box_collider.h"
@@ -62,9 +64,9 @@ TEST_F(FrameTest, StandsStillUntilEverySuspensionIsOver) {
 TEST_F(FrameTest, AnEndRunsOnUnheardAndDeafWhileBusyButNotForEver) {
   Probe& probe = AddProbe(Scene(), "a");
   probe.GetNode().Add<BoxCollider>();
-  bool working = true;
-  probe.RunAfter(0.5f, Action::Unowned([&working] { working = false; }));
-  GetApp().busy.Add({&probe, [&working](bool& busy) { busy = busy || working; }});
+  auto working = std::make_shared<bool>(true);
+  probe.RunAfter(0.5f, Action::Unowned([working] { *working = false; }));
+  GetApp().busy.Add({&probe, [working](bool& busy) { busy = busy || *working; }});
   GetApp().Suspend();
   Frames();
   journal.Take();
@@ -75,9 +77,11 @@ TEST_F(FrameTest, AnEndRunsOnUnheardAndDeafWhileBusyButNotForEver) {
   EXPECT_EQ(journal.Take(), "a.start") << "and the last touches reach nothing";
   EXPECT_TRUE(device.sound.IsSuspended());
 
-  GetApp().busy.Add({&probe, [](bool& busy) { busy = true; }});
+  const Callback<bool&> forEver{&probe, [](bool& busy) { busy = true; }};
+  GetApp().busy.Add(forEver);
   GetApp().Finish(1);
   EXPECT_NEAR(Time().elapsed, 0.5 + App::kLongestFinish, App::kLongestFrame);
+  GetApp().busy.Remove(forEver);
 }
 
 TEST_F(FrameTest, GoesOnAfterAFailingHookButNotAfterAMissingAsset) {
