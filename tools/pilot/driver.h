@@ -32,7 +32,7 @@ class Driver {
   void StartGame(const GameOptions& options = {});
   /// Quits as closing the window does, which lets the game finish what is under way.
   void Stop();
-  /// Ends the app at once, as the system may in mid-move: the store keeps what it last committed.
+  /// Ends the app without letting it finish what is under way, as the system may in mid-move.
   void Kill();
   void Restart() { Start(setUp); }
   bool IsRunning() const { return app.has_value(); }
