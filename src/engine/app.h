@@ -36,6 +36,7 @@ class App {
 
   void Quit() { quitRequested = true; }
   bool WantsToQuit() const { return quitRequested; }
+
   /// Before a clean end: runs the game on, unseen, unheard and without input, in frames of that
   /// length, while anything is `busy`, so that what the player has begun is done and stored as
   /// though they had stayed. It gives no more than `kLongestFinish` seconds of game time.
