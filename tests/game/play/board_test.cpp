@@ -7,6 +7,7 @@
 #include "game/content/level/calculate_mapping.h"
 #include "game/content/so_container.h"
 #include "game/records/db_controller.h"
+#include "pilot/running_game.h"
 #include "support/power_test.h"
 
 namespace sous {
@@ -238,6 +239,10 @@ struct Continued {
 
 class QuitTest : public PlayTest {
  public:
+  static constexpr int kReward = 5;
+  /// Longer than a move and the hold of the order that it served.
+  static constexpr float kAllGiven = 4;
+
   /// Every order is for one dish that a single A makes, and pays in silver.
   static void ServeOnA() {
     for (DishDataSO& dish : SOContainer::Instance()->infinityLevel.dishs) {
@@ -247,15 +252,31 @@ class QuitTest : public PlayTest {
     SOContainer::Instance()->infinityLevel.ranks.front().DishRate.minMaxQuantity = Vec2i(1);
   }
 
+  static Continued Totals() {
+    return {.silver = UserRecord().GetCurrency(CurrencyType::SilveCoin),
+            .customers = UserRecord().UserGameDB().TotalCustomer};
+  }
+
+  /// Starts the game at home, alike each time.
+  void Open() {
+    device.entropy.Seed(1);
+    StartAtHome();
+    ServeOnA();
+  }
+
+  void OpenNewGame() {
+    Open();
+    RunRecord().SetEndgame();
+    OpenGameScene();
+    Settle();
+  }
+
   /// Plays `move` on `rows` in a new game, quits `framesAfterDrop` frames after the drop or, when
   /// there are none, once the game has had time for all the move gave, and continues the game.
   Continued QuitAfter(const std::vector<std::string_view>& rows, BoardMove move,
                       std::optional<int> framesAfterDrop) {
-    Open();
+    OpenNewGame();
     const Continued before = Totals();
-    RunRecord().SetEndgame();
-    OpenGameScene();
-    Settle();
     SetBoard(rows);
     PlayMove(*this, move);
     framesAfterDrop ? Frames(*framesAfterDrop) : Wait(kAllGiven);
@@ -270,22 +291,6 @@ class QuitTest : public PlayTest {
     after.board = RunRecord().BoardDatas();
     after.score = RunRecord().CurrentScore();
     return after;
-  }
-
- private:
-  static constexpr int kReward = 5;
-  /// Longer than a move and the hold of the order that it served.
-  static constexpr float kAllGiven = 4;
-
-  static Continued Totals() {
-    return {.silver = UserRecord().GetCurrency(CurrencyType::SilveCoin),
-            .customers = UserRecord().UserGameDB().TotalCustomer};
-  }
-
-  void Open() {
-    device.entropy.Seed(1);
-    StartAtHome();
-    ServeOnA();
   }
 };
 
@@ -309,6 +314,18 @@ TEST_F(QuitTest, AQuitInMidMoveSavesTheMoveDone) {
       EXPECT_EQ(QuitAfter(each.rows, each.move, frames), done);
     }
   }
+}
+
+TEST_F(QuitTest, AQuitWhileTheReviveIsOfferedKeepsTheOffer) {
+  OpenNewGame();
+  MakeLosingMove();
+  Frames();
+  Stop();
+
+  Open();
+  OpenGameScene();
+  EXPECT_TRUE(WaitUntil([] { return IsPopupOpen(PopupType::RevivePopup); }));
+  EXPECT_FALSE(RunRecord().IsEndGame() || RunRecord().WasRevive());
 }
 
 class BoardTargetingTest : public PowerTest {
