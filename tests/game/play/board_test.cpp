@@ -309,7 +309,7 @@ TEST_F(QuitTest, AQuitInMidMoveSavesTheMoveDone) {
   };
   for (const Case& each : cases) {
     const Continued done = QuitAfter(each.rows, each.move, std::nullopt);
-    for (const int frames : {1, 5, 20}) {
+    for (const int frames : {0, 1, 5, 20}) {
       SCOPED_TRACE(fmt::format("{}, quit {} frames after the drop", each.what, frames));
       EXPECT_EQ(QuitAfter(each.rows, each.move, frames), done);
     }
