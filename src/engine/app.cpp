@@ -95,6 +95,7 @@ void App::Resume() {
 void App::Finish(float frameSeconds) {
   // The player has gone, so neither a minimised window nor their last touches hold the game.
   suspensions = 0;
+  finishing = true;
   device.sound.SetSuspended(true);
   const float step = std::clamp(frameSeconds, kShortestFinishingFrame, kLongestFrame);
   for (float given = 0; given < kLongestFinish && IsBusy(); given += step) {

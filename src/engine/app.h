@@ -41,6 +41,8 @@ class App {
   /// length, while anything is `busy`, so that what the player has begun is done and stored as
   /// though they had stayed. It gives no more than `kLongestFinish` seconds of game time.
   void Finish(float frameSeconds);
+  /// While `Finish` runs: the player has gone, and nothing that no save can hold should begin.
+  bool IsFinishing() const { return finishing; }
 
   /// Asked before each frame of `Finish`. A listener that sets its argument has work under way
   /// that the end must not cut short.
@@ -56,6 +58,7 @@ class App {
   Device device;
   int suspensions = 0;
   bool quitRequested = false;
+  bool finishing = false;
   DrawList drawList;
   AppStateRegistry states;
 };

@@ -1,5 +1,6 @@
 #include "game/audio/vibration_mg.h"
 
+#include "engine/app.h"
 #include "engine/device/device.h"
 #include "game/records/db_controller.h"
 
@@ -21,7 +22,10 @@ void VibrationMG::OnVibration(int rate) {
 }
 
 void VibrationMG::Pulse() {
-  if (SettingsRecord().Vibration) CurrentDevice().haptics.HeavyImpact();
+  // A game that runs on as it ends is unheard, and unfelt too.
+  if (SettingsRecord().Vibration && !App::Current().IsFinishing()) {
+    CurrentDevice().haptics.HeavyImpact();
+  }
 }
 
 }  // namespace sous

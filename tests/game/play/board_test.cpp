@@ -280,7 +280,9 @@ class QuitTest : public PlayTest {
     SetBoard(rows);
     PlayMove(*this, move);
     framesAfterDrop ? Frames(*framesAfterDrop) : Wait(kAllGiven);
+    const int felt = device.haptics.impacts;
     Stop();
+    EXPECT_EQ(device.haptics.impacts, felt) << "pulses after the player has gone";
 
     Open();
     Continued after = Totals();
