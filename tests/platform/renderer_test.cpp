@@ -108,6 +108,12 @@ TEST_P(Rendering, NoSeamOrFringeShowsAtAnyScaleOrOffset) {
   }
 }
 
+TEST_P(Rendering, APictureTurnedAndFarLargerThanTheScreenCoversIt) {
+  // Each of its triangles holds hundreds of times the screen, and a far corner of its texture.
+  AddBox(Vec2(4000)).SetRotation(20).Add<Image>(Sprite("white"));
+  EXPECT_EQ(Count(kWhitePixel), kAllPixels);
+}
+
 TEST_P(Rendering, TakesTheSmallestCopyThatIsSharp) {
   Node& box = AddBox({}).Add<Image>(Sprite("scale")).GetNode();
   const std::vector<std::pair<int, Pixel>> copies{{6, kRedPixel},    {10, kRedPixel},

@@ -6,6 +6,7 @@
 
 #include <SDL_hints.h>
 
+#include "platform/render/software_quads.h"
 #include "platform/sdl.h"
 
 namespace sous {
@@ -245,14 +246,38 @@ void Renderer::AddQuad(const Piece& piece) {
   if (piece.texture != batchTexture || piece.blend != batchBlend) Flush();
   batchTexture = piece.texture;
   batchBlend = piece.blend;
-  for (const int corner : kQuadTriangles) {
-    indices.push_back(static_cast<int>(vertices.size()) + corner);
+  const int cuts = CutsOf(piece);
+  const float side = 1.0f / static_cast<float>(cuts);
+  for (int row = 0; row < cuts; ++row) {
+    for (int column = 0; column < cuts; ++column) {
+      for (const int corner : kQuadTriangles) {
+        indices.push_back(static_cast<int>(vertices.size()) + corner);
+      }
+      for (const Vec2 corner : kQuadCorners) {
+        // Whole at the quad's corners, so that a quad in one piece keeps them exactly.
+        const Vec2 at = (Vec2(column, row) + corner) * side;
+        const Vec2 point = glm::mix(glm::mix(piece.corners[0], piece.corners[1], at.x),
+                                    glm::mix(piece.corners[3], piece.corners[2], at.x), at.y);
+        const Color color = Mix(Mix(piece.colors[0], piece.colors[1], at.x),
+                                Mix(piece.colors[3], piece.colors[2], at.x), at.y);
+        const Vec2 texel = piece.area.At(at);
+        vertices.push_back({{point.x, point.y}, ToSdl(color), {texel.x, texel.y}});
+      }
+    }
   }
-  for (std::size_t i = 0; i < piece.corners.size(); ++i) {
-    const Vec2 texel = piece.area.At(kQuadCorners[i]);
-    vertices.push_back(
-        {{piece.corners[i].x, piece.corners[i].y}, ToSdl(piece.colors[i]), {texel.x, texel.y}});
-  }
+}
+
+int Renderer::CutsOf(const Piece& piece) const {
+  if (!isSoftware || !piece.texture || IsCopied(piece)) return 1;
+  Vec2i textureSize{};
+  SDL_QueryTexture(piece.texture, nullptr, nullptr, &textureSize.x, &textureSize.y);
+  return SoftwareCuts(piece.corners, glm::max(piece.area.min, piece.area.max) * Vec2(textureSize));
+}
+
+bool Renderer::IsCopied(const Piece& piece) {
+  std::array<SDL_Color, 4> colors{};
+  std::ranges::transform(piece.colors, colors.begin(), [](Color color) { return ToSdl(color); });
+  return IsCopiedInSoftware(piece.corners, colors);
 }
 
 void Renderer::Flush() {

@@ -61,6 +61,11 @@ class Renderer {
   /// Those pieces, from `first` on up to `end`, that reach into the area.
   void PaintPieces(const Rect& area, std::size_t first, std::size_t end);
   void AddQuad(const Piece& piece);
+  /// Into how many rows and columns the quad is cut: more than one only where the software
+  /// renderer could not draw it whole.
+  int CutsOf(const Piece& piece) const;
+  /// Whether SDL's software renderer would draw it as a copy of a rectangle, rather than triangles.
+  static bool IsCopied(const Piece& piece);
   void Flush();
 
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
