@@ -1,9 +1,12 @@
 #include "platform/render/renderer.h"
 
+#include <numeric>
+
 #include "engine/draw/mask.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "platform/assets/files.h"
+#include "platform/render/window.h"
 #include "sandbox/scoped_variable.h"
 #include "sandbox/temp_folder.h"
 #include "support/app_test.h"
@@ -112,6 +115,39 @@ TEST_P(Rendering, APictureTurnedAndFarLargerThanTheScreenCoversIt) {
   // Each of its triangles holds hundreds of times the screen, and a far corner of its texture.
   AddBox(Vec2(4000)).SetRotation(20).Add<Image>(Sprite("white"));
   EXPECT_EQ(Count(kWhitePixel), kAllPixels);
+}
+
+TEST_P(Rendering, AFrameDrawnWhereItChangedLooksAsWhenDrawnWhole) {
+  Window whole("offscreen", Vec2i(kWholeScreen), device.assets);
+  const auto expectAlike = [&](const std::string& moment) {
+    const Bitmap changed = Render();
+    whole.GetRenderer().RedrawWhole();
+    whole.GetRenderer().Draw(Draw());
+    const Bitmap drawnWhole = whole.GetRenderer().ReadPixels();
+    EXPECT_EQ(std::transform_reduce(changed.Data(), changed.Data() + kAllPixels, drawnWhole.Data(),
+                                    0, std::plus<>(), std::not_equal_to<>()),
+              0)
+        << moment;
+  };
+  // Stretched, so that which of its stripes a pixel shows hangs on rounding.
+  AddBox({101, 185}).Add<Image>(Sprite("stripes"));
+  Node& dot = AddBox({3, 3}, {-30, -60});
+  dot.Add<Image>(Sprite(), Image::Mode::Solid).color = Color::Hex(0xff0000);
+  Node& mask = AddBox({20, 20}, {0, 50}).Add<Mask>().GetNode();
+  mask.AddChild("Inside")
+      .Place(anchor::kCenter, {}, kWholeScreen)
+      .Add<Image>(Sprite("white"))
+      .color = Color::Hex(0x0000ff);
+  expectAlike("the first frame");
+  for (int step = 1; step <= 5; ++step) {
+    dot.SetAnchoredPosition(dot.AnchoredPosition() + Vec2(7.3f, 3.1f));
+    expectAlike(fmt::format("a dot moved over a stretched picture, step {}", step));
+  }
+  for (int step = 1; step <= 5; ++step) {
+    // What the mask holds stays as it was: only its clip changes.
+    mask.SetSize(mask.Size() + Vec2(step % 2 ? 9 : -4, 3));
+    expectAlike(fmt::format("a mask resized, step {}", step));
+  }
 }
 
 TEST_P(Rendering, TakesTheSmallestCopyThatIsSharp) {

@@ -111,7 +111,6 @@ void Renderer::Draw(const DrawList& list) {
 
   const std::vector<Rect> areas = changes.Next(std::move(strokes), size);
   KeepScenery(size);
-  SDL_SetRenderTarget(renderer.get(), keptFrame.get());
   for (const Rect& area : areas) Paint(area);
   SDL_SetRenderTarget(renderer.get(), nullptr);
   SDL_RenderSetClipRect(renderer.get(), nullptr);
@@ -137,6 +136,7 @@ void Renderer::ForgetTextures() {
   windowBlit.Forget();
   keptFrame.reset();
   scenery.reset();
+  scratch.reset();
 }
 
 Renderer::Piece Renderer::Place(const DrawQuad& quad) {
@@ -185,6 +185,7 @@ void Renderer::KeepFrameOf(Vec2i size) {
   windowBlit.Forget();
   keptFrame.reset(makeTarget());
   scenery.reset(makeTarget());
+  if (isSoftware) scratch.reset(makeTarget());
   keptSize = size;
   RedrawWhole();
 }
@@ -210,6 +211,10 @@ void Renderer::KeepScenery(Vec2i size) {
 }
 
 void Renderer::Paint(const Rect& area) {
+  // SDL's software renderer stretches a copy otherwise where a clip cuts it. There an area is drawn
+  // beside the kept frame, where no such copy need be cut by it, and then copied in.
+  const bool isApart = isSoftware && area != Rect{{}, Vec2(keptSize)};
+  SDL_SetRenderTarget(renderer.get(), isApart ? scratch.get() : keptFrame.get());
   const SDL_Rect whole = ToSdl(area);
   SDL_RenderSetClipRect(renderer.get(), &whole);
   if (sceneryPieces > 0) {
@@ -218,6 +223,10 @@ void Renderer::Paint(const Rect& area) {
     FillBlack(whole);
   }
   PaintPieces(area, sceneryPieces, pieces.size());
+  if (!isApart) return;
+  SDL_SetRenderTarget(renderer.get(), keptFrame.get());
+  SDL_RenderSetClipRect(renderer.get(), &whole);
+  SDL_RenderCopy(renderer.get(), scratch.get(), &whole, &whole);
 }
 
 void Renderer::FillBlack(const SDL_Rect& area) {
@@ -227,15 +236,18 @@ void Renderer::FillBlack(const SDL_Rect& area) {
 }
 
 void Renderer::PaintPieces(const Rect& area, std::size_t first, std::size_t end) {
+  const Rect screen{{}, Vec2(keptSize)};
   std::optional<Rect> activeClip;
   for (std::size_t i = first; i < end; ++i) {
     const Piece& piece = pieces[i];
     if (piece.reach.Intersect(area).IsEmpty()) continue;
-    if (activeClip != piece.clip) {
+    // Cut as when the frame is drawn whole wherever another cut would change its pixels.
+    const Rect clip = piece.clip.Intersect(isSoftware && IsCopied(piece) ? screen : area);
+    if (activeClip != clip) {
       Flush();
-      activeClip = piece.clip;
-      const SDL_Rect clip = ToSdl(piece.clip.Intersect(area));
-      SDL_RenderSetClipRect(renderer.get(), &clip);
+      activeClip = clip;
+      const SDL_Rect sdlClip = ToSdl(clip);
+      SDL_RenderSetClipRect(renderer.get(), &sdlClip);
     }
     AddQuad(piece);
   }

@@ -79,6 +79,8 @@ class Renderer {
   WindowBlit windowBlit{*renderer};
   Owned<SDL_Texture, SDL_DestroyTexture> keptFrame;
   Owned<SDL_Texture, SDL_DestroyTexture> scenery;
+  /// In software, where an area is drawn before it is copied into the kept frame.
+  Owned<SDL_Texture, SDL_DestroyTexture> scratch;
   Vec2i keptSize{};
   /// The pieces that the scenery holds; none while it is out of date.
   std::size_t sceneryPieces = 0;
