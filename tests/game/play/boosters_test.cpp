@@ -231,6 +231,9 @@ TEST_F(BoostersTest, ABoosterIsPaidForInTheFrameThatStoresWhatItDid) {
     });
     UseBooster(type);
     Pick(pick);
+    ASSERT_TRUE(WaitUntil([&board] { return Row(0) != board.back(); })) << "no clear";
+    EXPECT_EQ(ButtonOf(type).txtStock->GetText(), std::to_string(before.stock - 1))
+        << "the button shows the price as soon as the booster acts";
     FinishRuns();
     EXPECT_EQ(StopWatching(), 0) << "frames whose save held the price or the clear alone";
     EXPECT_EQ(StoredFor(type).stock, before.stock - 1);

@@ -25,14 +25,18 @@ Task<Vec2i> BoosterExecutorBase::PickCell() {
   co_return cell;
 }
 
-void BoosterExecutorBase::Pay() const {
+void BoosterExecutorBase::Pay() {
+  owesCharge = false;
   DBMappingMain::SpendBooster(boosterType, 1);
   RunRecord().SpenUseBooster(boosterType);
   EventDispatcher::Push(EventId::UpdateBoosterUI);
   AnalyticManager::LogEvent(AnalyticEventKey::UseBooster, EnumName(boosterType));
 }
 
-void BoosterExecutorBase::PayWithClear() const {
+void BoosterExecutorBase::PayWithClear() {
+  // The button shows the price as taken from here on, while the clear plays out.
+  owesCharge = true;
+  EventDispatcher::Push(EventId::UpdateBoosterUI);
   BoardController::Instance()->PayAtHandOver({this, [this] { Pay(); }});
 }
 

@@ -9,6 +9,8 @@ namespace sous {
 class BoosterExecutorBase : public Executor {
  public:
   sous::BoosterType BoosterType() const { return boosterType; }
+  /// Whether this run has begun its clear, whose price is paid with the save of it.
+  bool OwesCharge() const { return owesCharge; }
 
   /// The run that a button starts.
   Task<> ExecuteBooster(bool isFree);
@@ -24,14 +26,16 @@ class BoosterExecutorBase : public Executor {
   /// Waits, without a limit, for the player to choose a cell.
   static Task<Vec2i> PickCell();
   /// Spends one of the stock and of this game's allowance, for a run from the bar that acts now.
-  void Pay() const;
+  void Pay();
   /// The same, with the save of the clear that the board starts next.
-  void PayWithClear() const;
+  void PayWithClear();
 
   sous::BoosterType boosterType = BoosterType::RandomBooster;
 
  private:
   void OnStart() override { InitilizeBoosterType(); }
+
+  bool owesCharge = false;
 };
 
 }  // namespace sous

@@ -18,7 +18,7 @@ void ButtonBoosterUI::UpdateUI() const {
   if (!booster) return;
 
   const bool usable = ConditionUseBooster();
-  txtStock->SetText(std::to_string(Stock()));
+  txtStock->SetText(std::to_string(Stock() - (IsOwed() ? 1 : 0)));
   imgBtnBooster->sprite = usable ? menu.SprFrameNormal : menu.SprFrameGrey;
   imgIconBooster->sprite = usable ? booster->icon : booster->iconGrey;
 }
@@ -39,5 +39,10 @@ void ButtonBoosterUI::OnBtnBoosterClick() const {
 }
 
 int ButtonBoosterUI::Stock() const { return UserRecord().GetBooster(boosterType).stockAmount; }
+
+bool ButtonBoosterUI::IsOwed() const {
+  const auto run = BoosterExecuteHandler::GetBoosterExecutor<BoosterExecutorBase>(boosterType);
+  return run && run->OwesCharge();
+}
 
 }  // namespace sous

@@ -24,6 +24,8 @@ class ButtonBoosterUI : public Component {
 
  private:
   int Stock() const;
+  /// A run of this booster has begun its clear, and is paid for once that is stored.
+  bool IsOwed() const;
 };
 
 }  // namespace sous
