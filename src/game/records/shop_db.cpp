@@ -23,10 +23,10 @@ PurchaseDailyPack::PurchaseDailyPack(std::string_view productId)
     : packageID(productId), Amount(1), Day(UtcToday().day), DailyTime(ToIsoText(UtcNow())) {}
 
 void PurchaseDailyPack::Reset() {
-  const bool counts = IsOfToday();
-  if (counts && !DailyTime.empty()) return;
-  if (!counts) Amount = 0;
-  DailyTime = ToIsoText(UtcNow());
+  // An entry of an older save that counts today goes on counting, now stamped.
+  if (DailyTime.empty() && Day == UtcToday().day) DailyTime = ToIsoText(UtcNow());
+  if (!RenewDailyStamp(DailyTime)) return;
+  Amount = 0;
   Day = UtcToday().day;
 }
 
