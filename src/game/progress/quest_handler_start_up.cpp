@@ -112,7 +112,7 @@ GameQuestData* QuestHandler::gameQuestData() {
   GameQuestData& stored = UserRecord().GameQuestDB();
   // A home screen may stay open over midnight: whatever is asked or counted after it goes to the
   // new day's quests, and yesterday's are offered no longer.
-  if (!IsStampedToday(stored.DailyTime)) service.gameQuest->ResetDailyQuest();
+  if (!IsStampOfCurrentDay(stored.DailyTime)) service.gameQuest->ResetDailyQuest();
   return &stored;
 }
 

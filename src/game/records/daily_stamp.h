@@ -1,17 +1,25 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/device/clock.h"
+
 namespace sous {
 
-/// Whether what `stamp` dates still counts: it is readable and of today's UTC date, or of a later
-/// one that a clock turned back has not reached again. A day is opened once, when the clock first
-/// reaches it, so turning the clock to and fro cannot open it twice.
-bool IsStampedToday(std::string_view stamp);
+/// When `stamp` was written, if it may still hold: it is readable and lies no further ahead than
+/// tomorrow's UTC date. A clock turned back by up to a day has not yet reached the day that it
+/// opened again, and that day stays opened once; a stamp further ahead can only be the error of the
+/// clock that wrote it, and dates nothing.
+std::optional<DateTime> ReadDailyStamp(std::string_view stamp);
 
-/// When `stamp` is unreadable or of an earlier UTC date than today's, sets it to the current time
-/// and answers true: whatever it dates must start again.
+/// Whether the day that `stamp` opened is still the clock's: it may hold (`ReadDailyStamp`) and is
+/// not of an earlier UTC date than today's.
+bool IsStampOfCurrentDay(std::string_view stamp);
+
+/// When the day that `stamp` opened is not the clock's, sets it to the current time and answers
+/// true: whatever it dates must start again.
 bool RenewDailyStamp(std::string& stamp);
 
 }  // namespace sous

@@ -33,7 +33,7 @@ void PurchaseDailyPack::Reset() {
 int PurchaseDailyPack::AmountToday() const { return IsOfToday() ? Amount : 0; }
 
 bool PurchaseDailyPack::IsOfToday() const {
-  return DailyTime.empty() ? Day == UtcToday().day : IsStampedToday(DailyTime);
+  return DailyTime.empty() ? Day == UtcToday().day : IsStampOfCurrentDay(DailyTime);
 }
 
 void PurchaseDailyPack::AddPurchase() { AddSaturating(Amount); }

@@ -56,7 +56,8 @@ void UserGameData::CheckDailyReset() {
 void UserGameData::ReLogin() {
   const DateTime now = UtcNow();
   const DateTime first = ParseIsoText(LoginTime).value_or(now);
-  const DateTime latest = ParseIsoText(ReLoginTime).value_or(now);
+  // A latest start that lies far ahead was dated by a wrong clock, and counts as none.
+  const DateTime latest = ReadDailyStamp(ReLoginTime).value_or(now);
   // Until a start after the first has been counted, both are the same time. A latest start before
   // the first is one counted before the first was stamped anew, and the streak goes on from it.
   if (latest != first) {
@@ -119,7 +120,7 @@ int UserGameData::GetTotalComboX(ComboXType kind) const {
 }
 
 int UserGameData::GetDailyTotalComboX(ComboXType kind) const {
-  if (!IsStampedToday(dailyUserData.DailyTime)) return 0;
+  if (!IsStampOfCurrentDay(dailyUserData.DailyTime)) return 0;
   return AmountUnder(dailyUserData.ListComboX, &ComboX::comboXType, kind);
 }
 

@@ -1,5 +1,6 @@
 #include "game/progress/quest_handler.h"
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <set>
@@ -174,6 +175,43 @@ TEST_F(QuestTest, AClockTurnedBackOpensNoDayTwice) {
   QuestHandler::AddTotalGame();
   EXPECT_TRUE(QuestHandler::ClaimQuest(*Quest("play")));
   EXPECT_EQ(UserRecord().silveCoin, 100);
+}
+
+TEST_F(QuestTest, ADayOfAClockThatReadFarAheadEndsWhenTheClockIsSetRight) {
+  UseTable("play,,DailyQuest,FixedQuest,TotalGame,Total,1,1,50 silver\n");
+  const auto playAndClaim = [this](const char* time) {
+    SCOPED_TRACE(time);
+    device.clock.SetUtc(ParseIsoText(time).value());
+    const int silver = UserRecord().silveCoin;
+    SettleAtHome();
+    EXPECT_THAT(Claimable(), IsEmpty());
+    QuestHandler::AddTotalGame();
+    EXPECT_TRUE(QuestHandler::ClaimQuest(*Quest("play")));
+    EXPECT_EQ(UserRecord().silveCoin, silver + 50);
+    const UserDB saved = Saved();
+    EXPECT_EQ(saved.userGameData.dailyUserData.TotalGame, 1);
+    EXPECT_EQ(DateOf(ParseIsoText(saved.gameQuestData.DailyTime).value()), UtcToday());
+    return saved.userGameData.TotalLoginStreakDay;
+  };
+  const struct {
+    const char* start;
+    const char* ahead;
+    std::vector<const char*> later;
+  } runs[] = {{"2028-03-10T10:00:00Z",
+               "2099-06-01T10:00:00Z",
+               {"2028-03-11T10:00:00Z", "2028-03-20T10:00:00Z", "2030-01-01T10:00:00Z"}},
+              {"2037-01-10T10:00:00Z", "2038-01-19T03:14:08Z", {"2037-01-11T10:00:00Z"}}};
+  for (const auto& run : runs) {
+    SCOPED_TRACE(run.ahead);
+    playAndClaim(run.start);
+    playAndClaim(run.ahead);
+    for (const char* time : run.later) {
+      playAndClaim(time);
+      PassDays(1);
+      const std::string nextDay = ToIsoText(device.clock.UtcNow());
+      EXPECT_EQ(playAndClaim(nextDay.c_str()), 2) << "the streak counts on";
+    }
+  }
 }
 
 TEST_F(QuestTest, ADaySpentOnlyOnAnOpenHomeScreenCountsForTheLoginStreak) {

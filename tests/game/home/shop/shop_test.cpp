@@ -362,6 +362,53 @@ TEST_F(ShopTest, AClockTurnedBackOpensNoDayTwice) {
   EXPECT_EQ(UserRecord().goldCoin, 5);
 }
 
+TEST_F(ShopTest, ADayOfAClockThatReadFarAheadEndsWhenTheClockIsSetRight) {
+  const Goods gift{{"GoldCoin", 5}};
+  const struct {
+    const char* start;
+    const char* ahead;
+    std::vector<const char*> later;
+  } runs[] = {{"2028-03-10T10:00:00Z",
+               "2099-06-01T10:00:00Z",
+               {"2028-03-11T10:00:00Z", "2028-03-20T10:00:00Z", "2030-01-01T10:00:00Z"}},
+              {"2037-01-10T10:00:00Z", "2038-01-19T03:14:08Z", {"2037-01-11T10:00:00Z"}}};
+  for (const auto& run : runs) {
+    SCOPED_TRACE(run.ahead);
+    device.clock.SetUtc(ParseIsoText(run.start).value());
+    StartInShop();
+    device.clock.SetUtc(ParseIsoText(run.ahead).value());
+    StartInShop();
+    EXPECT_EQ(BuyWhereverItIs("gold_daily_gift"), gift);
+    for (const char* time : run.later) {
+      SCOPED_TRACE(time);
+      device.clock.SetUtc(ParseIsoText(time).value());
+      StartInShop();
+      ExpectGiftAndBox("Daily 0/1", 100);
+      EXPECT_EQ(BuyWhereverItIs("gold_daily_gift"), gift);
+    }
+  }
+}
+
+TEST_F(ShopTest, AClockTurnedBackByADayKeepsItsLaterDayButNotTheOneAfter) {
+  const Goods gift{{"GoldCoin", 5}};
+  // A stamp of the next date holds whatever its hour; one of the date after is the clock's error.
+  const struct {
+    const char* bought;
+    const char* back;
+    const char* label;
+  } turns[] = {{"2028-03-11T23:59:00Z", "2028-03-10T00:00:00Z", "Daily 1/1"},
+               {"2028-04-12T00:00:00Z", "2028-04-10T23:59:00Z", "Daily 0/1"}};
+  for (const auto& [bought, back, label] : turns) {
+    SCOPED_TRACE(back);
+    device.clock.SetUtc(ParseIsoText(bought).value());
+    StartInShop();
+    EXPECT_EQ(BuyWhereverItIs("gold_daily_gift"), gift);
+    device.clock.SetUtc(ParseIsoText(back).value());
+    StartInShop();
+    ExpectGiftAndBox(label, 100);
+  }
+}
+
 TEST_F(ShopTest, FastTapsBuyEachGiftOnceAndQuittingAtOnceLosesNoBooking) {
   StartInShop();
   const Goods before = Belongings();
