@@ -103,9 +103,10 @@ void Repair(UserDB& user) {
 
   const std::string now = ToIsoText(UtcNow());
   UserGameData& counters = user.userGameData;
-  for (std::string* date : {&counters.LoginTime, &counters.ReLoginTime,
-                            &counters.dailyUserData.DailyTime, &quests.DailyTime}) {
-    RepairDate(*date, now);
+  for (std::string* date : {&counters.LoginTime, &counters.ReLoginTime}) RepairDate(*date, now);
+  // What a daily stamp dated cannot be told, so its day begins anew, as on a first start.
+  for (std::string* date : {&counters.dailyUserData.DailyTime, &quests.DailyTime}) {
+    RepairDate(*date, "");
   }
 }
 

@@ -214,6 +214,37 @@ TEST_F(QuestTest, ADayOfAClockThatReadFarAheadEndsWhenTheClockIsSetRight) {
   }
 }
 
+TEST_F(QuestTest, AnUnreadableDayStampBeginsTheDayAgain) {
+  UseTable("play,,DailyQuest,FixedQuest,TotalGame,Total,1,1,50 silver\n");
+  // Counts and a claimed quest, each under a stamp of today or under one that cannot be read.
+  const std::string today = ToIsoText(device.clock.UtcNow() - std::chrono::hours(1));
+  const struct {
+    std::string counters;
+    std::string quests;
+    int games;
+    int guests;
+    int silver;
+  } saves[] = {{"yesterday", today, 1, 0, 0}, {today, "yesterday", 5, 9, 50}};
+  for (const auto& save : saves) {
+    SCOPED_TRACE(save.counters + " " + save.quests);
+    Stop();
+    device.store.SetString(
+        DBKey::USER_DB,
+        fmt::format(R"({{"userGameData":{{"dailyUserData":{{"DailyTime":"{}","TotalGame":4,)"
+                    R"("TotalCustomer":9}}}},"gameQuestData":{{"DailyTime":"{}","ListDailyQuest":)"
+                    R"([{{"UniqueId":"play","IsUnlocked":true,"IsCompleted":true}}]}}}})",
+                    save.counters, save.quests));
+    RestartApp();
+    SettleAtHome();
+    QuestHandler::AddTotalGame();
+    QuestHandler::ClaimQuest(*Quest("play"));
+    const UserDB saved = Saved();
+    EXPECT_EQ(saved.userGameData.dailyUserData.TotalGame, save.games);
+    EXPECT_EQ(saved.userGameData.dailyUserData.TotalCustomer, save.guests);
+    EXPECT_EQ(saved.silveCoin, save.silver);
+  }
+}
+
 TEST_F(QuestTest, ADaySpentOnlyOnAnOpenHomeScreenCountsForTheLoginStreak) {
   UseTable("six_days,,AchievementQuest,None,Login,Total,1,6,\n");
   device.clock.SetUtc(ParseIsoText("2027-03-05T23:59:30Z").value());

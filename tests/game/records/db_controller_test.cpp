@@ -275,7 +275,7 @@ TEST_F(DBControllerTest, AbsurdValuesArePutRightOnLoadingAndTheTextIsKept) {
   }
 }
 
-TEST_F(DBControllerTest, AnUnreadableDateIsKeptAsideAndStampedAnew) {
+TEST_F(DBControllerTest, AnUnreadableDateIsKeptAsideAndSetAnew) {
   struct Case {
     std::string_view key;
     const char* saved;
@@ -288,9 +288,9 @@ TEST_F(DBControllerTest, AnUnreadableDateIsKeptAsideAndStampedAnew) {
       {DBKey::USER_DB, R"({"userGameData":{"ReLoginTime":"0001-01-01T00:000:0"}})",
        "userGameData.ReLoginTime", R"("ReLoginTime":"2027-03-01T10:00:0)"},
       {DBKey::USER_DB, R"({"userGameData":{"dailyUserData":{"DailyTime":"2027-02-30T10:00:00Z"}}})",
-       "userGameData.dailyUserData.DailyTime", R"("DailyTime":"2027-03-01T10:00:0)"},
+       "userGameData.dailyUserData.DailyTime", R"("dailyUserData":{"DailyTime":"",)"},
       {DBKey::USER_DB, R"({"gameQuestData":{"DailyTime":"yesterday"}})", "gameQuestData.DailyTime",
-       R"("gameQuestData":{"DailyTime":"2027-03-01T10:00:0)"},
+       R"("gameQuestData":{"DailyTime":"",)"},
       {DBKey::SHOP_DB, R"({"ListDailyPack":[{"Amount":1,"Day":1,"DailyTime":"03/01"}]})",
        "ListDailyPack[0].DailyTime", R"("Amount":1,"Day":1,"MaxPurchase":0,"DailyTime":""})"},
       {DBKey::FIREBASE_CONFIG_DB, R"({"InfiniteTimerDate":"soon","LoginDate":"2027-03-01"})",
