@@ -118,7 +118,7 @@ void Repair(GameplayDB& run) {
 void Repair(ShopDB& shop) {
   RaiseNegatives(shop);
   ResetUnknownEnumerators(shop);
-  // Without a date, the count goes by its day of the month, as in an older save.
+  // Without a date, the count is dated as in an older save.
   for (PurchaseDailyPack& pack : shop.ListDailyPack) RepairDate(pack.DailyTime, "");
 }
 

@@ -17,14 +17,24 @@ bool HasBought(const std::deque<Pack>& packs, std::string_view productId, int ti
       packs, [&](const Pack& pack) { return pack.packageID == productId && pack.Amount >= times; });
 }
 
+/// What an entry of an older save would have been stamped with. It counts its `Day`, of the date of
+/// the save's last start at the latest: of that date where it is that date's day of the month, else
+/// of an earlier one. Without a readable start, only `Day` tells whether it is of today.
+std::string OlderEntryStamp(int day) {
+  const std::string& lastStart = UserRecord().userGameData.ReLoginTime;
+  if (const std::optional<DateTime> started = ParseIsoText(lastStart)) {
+    return DateOf(*started).day == day ? lastStart : std::string();
+  }
+  return day == UtcToday().day ? ToIsoText(UtcNow()) : std::string();
+}
+
 }  // namespace
 
 PurchaseDailyPack::PurchaseDailyPack(std::string_view productId)
     : packageID(productId), Amount(1), Day(UtcToday().day), DailyTime(ToIsoText(UtcNow())) {}
 
 void PurchaseDailyPack::Reset() {
-  // An entry of an older save that counts today goes on counting, now stamped.
-  if (DailyTime.empty() && Day == UtcToday().day) DailyTime = ToIsoText(UtcNow());
+  if (DailyTime.empty()) DailyTime = OlderEntryStamp(Day);
   if (!RenewDailyStamp(DailyTime)) return;
   Amount = 0;
   Day = UtcToday().day;
@@ -33,7 +43,7 @@ void PurchaseDailyPack::Reset() {
 int PurchaseDailyPack::AmountToday() const { return IsOfToday() ? Amount : 0; }
 
 bool PurchaseDailyPack::IsOfToday() const {
-  return DailyTime.empty() ? Day == UtcToday().day : IsStampOfCurrentDay(DailyTime);
+  return IsStampOfCurrentDay(DailyTime.empty() ? OlderEntryStamp(Day) : DailyTime);
 }
 
 void PurchaseDailyPack::AddPurchase() { AddSaturating(Amount); }

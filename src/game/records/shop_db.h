@@ -25,7 +25,7 @@ struct PurchaseDailyPack {
   int Day = 0;
   int MaxPurchase = 0;
   /// When the day that `Amount` counts began to be counted; see `RenewDailyStamp`. An entry of an
-  /// older save has none, and counts only while its `Day` is today's.
+  /// older save has none, and is of its `Day` no later than the save's last start.
   std::string DailyTime;
 
   PurchaseDailyPack() = default;

@@ -38,11 +38,13 @@ TEST_F(ShopDBTest, DailyCountsGoByTheWholeDate) {
   EXPECT_EQ(shop.GetDailyProductPurchasedAmount("gift"), 1);
 }
 
-TEST_F(ShopDBTest, AnEntryOfAnOlderSaveCountsWhileItsDayOfTheMonthIsToday) {
+TEST_F(ShopDBTest, AnEntryOfASaveWithoutALastStartCountsWhileItsDayOfTheMonthIsToday) {
   const std::pair<const char*, int> starts[] = {{"2027-03-14T08:00:00Z", 2},
                                                 {"2027-03-15T08:00:00Z", 0}};
   for (const auto& [time, amount] : starts) {
     SetUtc(time);
+    Stop();
+    device.store.SetString(DBKey::USER_DB, R"({"userGameData":{"ReLoginTime":""}})");
     RestartWith(DBKey::SHOP_DB, R"({"ListDailyPack":[{"packageID":"gift","Amount":2,"Day":14}]})");
     ShopDB& loaded = ShopRecord();
     EXPECT_EQ(loaded.GetDailyProductPurchasedAmount("gift"), amount) << time;

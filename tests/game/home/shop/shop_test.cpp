@@ -389,6 +389,31 @@ TEST_F(ShopTest, ADayOfAClockThatReadFarAheadEndsWhenTheClockIsSetRight) {
   }
 }
 
+TEST_F(ShopTest, AnEntryOfAnOlderSaveIsOfTheSavesLastStartAtTheLatest) {
+  // The gift was taken on the 28th, in a build that wrote no stamp; the game starts on 28 March.
+  const struct {
+    const char* lastStart;
+    const char* label;
+  } saves[] = {{"2028-02-28T10:00:00Z", "Daily 0/1"},
+               {"2028-03-27T10:00:00Z", "Daily 0/1"},
+               {"2028-03-28T08:00:00Z", "Daily 1/1"},
+               {"", "Daily 1/1"}};
+  for (const auto& [lastStart, label] : saves) {
+    SCOPED_TRACE(lastStart);
+    Stop();
+    device.clock.SetUtc(ParseIsoText("2028-03-28T10:00:00Z").value());
+    device.store.SetString(
+        DBKey::SHOP_DB,
+        R"({"ListDailyPack":[{"packageID":"gold_daily_gift","Amount":1,"Day":28}]})");
+    device.store.SetString(
+        DBKey::USER_DB,
+        fmt::format(R"({{"goldCoin":0,"userGameData":{{"ReLoginTime":"{}"}}}})", lastStart));
+    StartInShop();
+    ExpectGiftAndBox(label, 100);
+    EXPECT_EQ(BuyWhereverItIs("gold_daily_gift").empty(), label == std::string("Daily 1/1"));
+  }
+}
+
 TEST_F(ShopTest, AClockTurnedBackByADayKeepsItsLaterDayButNotTheOneAfter) {
   const Goods gift{{"GoldCoin", 5}};
   // A stamp of the next date holds whatever its hour; one of the date after is the clock's error.
