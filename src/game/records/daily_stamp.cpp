@@ -1,18 +1,20 @@
 #include "game/records/daily_stamp.h"
 
+#include <chrono>
+
 #include "game/common/calendar.h"
 
 namespace sous {
 namespace {
 
-/// How many dates after today's a clock turned back may have stamped.
-constexpr int kDatesAheadThatHold = 1;
+/// How far behind the time that it stamped a clock may have been turned back.
+constexpr std::chrono::hours kLongestTurnBack{24};
 
 }  // namespace
 
 std::optional<DateTime> ReadDailyStamp(std::string_view stamp) {
   const std::optional<DateTime> stamped = ParseIsoText(stamp);
-  if (!stamped || DaysBetween(UtcNow(), *stamped) > kDatesAheadThatHold) return std::nullopt;
+  if (!stamped || *stamped - UtcNow() > kLongestTurnBack) return std::nullopt;
   return stamped;
 }
 

@@ -8,10 +8,10 @@
 
 namespace sous {
 
-/// When `stamp` was written, if it may still hold: it is readable and lies no further ahead than
-/// tomorrow's UTC date. A clock turned back by up to a day has not yet reached the day that it
-/// opened again, and that day stays opened once; a stamp further ahead can only be the error of the
-/// clock that wrote it, and dates nothing.
+/// When `stamp` was written, if it may still hold: it is readable and lies no more than a day after
+/// the clock. A clock turned back by up to a day has not yet reached again the day that it opened,
+/// and that day stays opened once; a stamp further ahead can only be the error of the clock that
+/// wrote it, and dates nothing.
 std::optional<DateTime> ReadDailyStamp(std::string_view stamp);
 
 /// Whether the day that `stamp` opened is still the clock's: it may hold (`ReadDailyStamp`) and is

@@ -414,15 +414,17 @@ TEST_F(ShopTest, AnEntryOfAnOlderSaveIsOfTheSavesLastStartAtTheLatest) {
   }
 }
 
-TEST_F(ShopTest, AClockTurnedBackByADayKeepsItsLaterDayButNotTheOneAfter) {
+TEST_F(ShopTest, AClockTurnedBackByADayKeepsItsLaterDayButNoFurther) {
   const Goods gift{{"GoldCoin", 5}};
-  // A stamp of the next date holds whatever its hour; one of the date after is the clock's error.
+  // A stamp up to a day after the clock holds, whatever the dates; one further ahead is the error
+  // of the clock that wrote it.
   const struct {
     const char* bought;
     const char* back;
     const char* label;
-  } turns[] = {{"2028-03-11T23:59:00Z", "2028-03-10T00:00:00Z", "Daily 1/1"},
-               {"2028-04-12T00:00:00Z", "2028-04-10T23:59:00Z", "Daily 0/1"}};
+  } turns[] = {{"2028-03-11T10:00:00Z", "2028-03-10T10:30:00Z", "Daily 1/1"},
+               {"2028-04-11T10:00:00Z", "2028-04-10T09:00:00Z", "Daily 0/1"},
+               {"2028-05-11T23:59:00Z", "2028-05-10T00:00:00Z", "Daily 0/1"}};
   for (const auto& [bought, back, label] : turns) {
     SCOPED_TRACE(back);
     device.clock.SetUtc(ParseIsoText(bought).value());
