@@ -18,6 +18,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::Pair;
 using enum BoosterType;
 
@@ -148,17 +149,74 @@ TEST_F(BoostersTest, FrozenHoldsTheRowsBackForTwoMoves) {
   EXPECT_THAT(Lit(), Contains(Frozen));
 }
 
-TEST_F(BoostersTest, APickOfAnEmptyRowOrColumnClearsNothingAndHandsTheBoardBack) {
-  for (const auto& [type, cell] : {std::pair(Overheat, Vec2i(3, 6)), {GodSlice, Vec2i(7, 6)}}) {
-    SCOPED_TRACE(EnumName(type));
-    SetBoard({"c.......", "aa/bbb.."});
+TEST_F(BoostersTest, APressOnARowOrColumnWithoutABlockIsNoPick) {
+  struct Presses {
+    BoosterType type;
+    std::vector<std::string_view> board;
+    /// Cells off the board press beside it.
+    std::vector<Vec2i> cells;
+  };
+  const std::vector<Presses> cases{
+      {Overheat, {"c.......", "aa/bbb.."}, {{3, 6}, {0, 8}}},
+      {GodSlice, {"c.......", "aa/bbb.."}, {{7, 6}, {6, 0}}},
+      {Overheat, {}, {{3, 0}, {-1, 4}, {3, 9}}},
+      {GodSlice, {}, {{3, 0}, {8, 4}, {3, -1}}},
+  };
+  for (const auto& [type, board, cells] : cases) {
+    SCOPED_TRACE(fmt::format("{} on {} rows", EnumName(type), board.size()));
+    const int usesCounted = UsesCounted();
+    TakeUsesLogged();
+    SetBoard(board);
+    const std::size_t blocks = Board().LstIngredients().size();
+    const int allowance = RunRecord().UsesLeft(type);
     UseBooster(type);
+    Wait(0.5f);
+    for (const Vec2i cell : cells) {
+      SCOPED_TRACE(fmt::format("at {}, {}", cell.x, cell.y));
+      Pick(cell);
+      Wait(2);
+      EXPECT_TRUE(ShowsText(type == Overheat ? "Pick a row!" : "Pick a column!"));
+      EXPECT_TRUE(GameplayController::IsHandlerInteractTurn());
+      EXPECT_EQ(Board().LstIngredients().size(), blocks);
+    }
+    EXPECT_EQ(Stock(type), kStock);
+    EXPECT_EQ(StoredFor(type).stock, kStock);
+    EXPECT_EQ(StoredFor(type).allowance, allowance);
+    EXPECT_EQ(UsesCounted(), usesCounted);
+    EXPECT_EQ(TakeUsesLogged(), 0);
+
+    // The prompt still takes a row or column that holds a block.
+    SetBoard({"c.......", "aa/bbb..", "dddd.ee."});
+    Pick({0, 2});
+    FinishRuns();
+    EXPECT_EQ(Stock(type), kStock - 1);
+    UserRecord().AddBooster(type, 1);
+  }
+}
+
+TEST_F(BoostersTest, APressOffTheBoardPicksTheNearestRowOrColumnThatHoldsABlock) {
+  struct Press {
+    BoosterType type;
+    Vec2i cell;
+    std::array<std::string_view, 3> after;
+  };
+  const std::vector<Press> presses{
+      {Overheat, {3, 9}, {"........", "aa/bbb..", "dddd.ee."}},
+      {Overheat, {-1, 6}, {"........", "aa/bbb..", "dddd.ee."}},
+      {Overheat, {8, 1}, {"........", "c.......", "dddd.ee."}},
+      {GodSlice, {8, 4}, {"c.......", "aa/bbb..", "dddd.e.."}},
+      {GodSlice, {3, -1}, {"c.......", "aa/.bb..", "ddd..ee."}},
+  };
+  for (const auto& [type, cell, after] : presses) {
+    SCOPED_TRACE(fmt::format("{} at {}, {}", EnumName(type), cell.x, cell.y));
+    SetBoard({"c.......", "aa/bbb..", "dddd.ee."});
+    const int stock = Stock(type);
+    UseBooster(type);
+    Wait(0.5f);
     Pick(cell);
     FinishRuns();
-    EXPECT_TRUE(GameplayController::IsUserTurn());
-    EXPECT_THAT((std::array{Row(1), Row(0)}), ElementsAre("c.......", "aa/bbb.."));
-    EXPECT_EQ(Score(), 0);
-    EXPECT_EQ(Stock(type), kStock - 1);
+    EXPECT_THAT((std::array{Row(2), Row(1), Row(0)}), ElementsAreArray(after));
+    EXPECT_EQ(Stock(type), stock - 1);
   }
 }
 

@@ -92,9 +92,8 @@ class BoardController : public VelmDB::Singleton<BoardController> {
 
   /// The world x that the block's anchor can reach without passing another block.
   Span GetDragRange(const Ingredient& block) const;
-  /// The box through the centres of the outer cells.
-  Rect GetRangeBoard() const;
   void SnapVirtualPosition(Ingredient& block, Vec2 position) const;
+  /// Lights the row or column that a release there would pick.
   void SnapVirtualHandleInteractPosition(Vec2 position) const;
   /// The drop. On a new cell it starts a pass.
   void SnapToNewPosition(Ingredient& block, Vec2 position);
@@ -102,6 +101,8 @@ class BoardController : public VelmDB::Singleton<BoardController> {
   void DrawHighlightCol(int column) const { DrawHighlight({column}); }
   void DrawHighlightRow(int row) const;
   void ClearAllVirtualPosition() const { DrawHighlightRow(kNoCell.y); }
+  /// Picks the row or column at the pointer for the booster that waits for one, when it holds a
+  /// block: a booster that would act on nothing is not paid for.
   void SetCellSelected(Vec2 position);
   void ResetCellSelected() { gridSelected = kNoCell; }
   void SetIngredientlSelected(Ingredient& block);
@@ -214,6 +215,10 @@ class BoardController : public VelmDB::Singleton<BoardController> {
   bool FillCells(Vec2i anchor, int size, const Ref<Ingredient>& block) const;
   void MoveInGrid(Ingredient& block, Vec2i anchor);
   void HighlightCells(const std::function<bool(Vec2i)>& isLit) const;
+  bool HoldsBlock(int line, bool isRow) const;
+  /// A cell of the row or column that a press at the position picks: the one under it, or off the
+  /// board the nearest one that holds a block. None while no booster waits, or without a block.
+  std::optional<Vec2i> CellToPick(Vec2 position) const;
 
   /// Cancels the pass under way and gives the token for the next one.
   CancellationToken NewPassToken();

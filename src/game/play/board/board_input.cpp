@@ -15,8 +15,6 @@ Span BoardController::GetDragRange(const Ingredient& block) const {
   return {CenterOf({left, row}).x, CenterOf({right, row}).x};
 }
 
-Rect BoardController::GetRangeBoard() const { return {CenterOf({0, 0}), CenterOf(boardSize - 1)}; }
-
 void BoardController::SnapVirtualPosition(Ingredient& block, Vec2 position) const {
   const Vec2i cell = CellAt(block.Position());
   std::vector<int> columns;
@@ -28,8 +26,14 @@ void BoardController::SnapVirtualPosition(Ingredient& block, Vec2 position) cons
 }
 
 void BoardController::SnapVirtualHandleInteractPosition(Vec2 position) const {
-  if (BoardState() == BoardState::HandleInteractCol) DrawHighlightCol(CellAt(position).x);
-  if (BoardState() == BoardState::HandleInteractRow) DrawHighlightRow(CellAt(position).y);
+  const std::optional<Vec2i> cell = CellToPick(position);
+  if (!cell) {
+    ClearAllVirtualPosition();
+  } else if (BoardState() == BoardState::HandleInteractCol) {
+    DrawHighlightCol(cell->x);
+  } else {
+    DrawHighlightRow(cell->y);
+  }
 }
 
 void BoardController::SnapToNewPosition(Ingredient& block, Vec2 position) {
@@ -57,8 +61,10 @@ void BoardController::DrawHighlightRow(int row) const {
 }
 
 void BoardController::SetCellSelected(Vec2 position) {
+  const std::optional<Vec2i> cell = CellToPick(position);
+  if (!cell) return;
   SetBoardState(BoardState::Handling);
-  gridSelected = CellAt(position);
+  gridSelected = *cell;
 }
 
 void BoardController::SetIngredientlSelected(Ingredient& block) {
@@ -72,6 +78,33 @@ void BoardController::HighlightCells(const std::function<bool(Vec2i)>& isLit) co
       if (const Ref<Cell> cell = GridCell().GetValue(x, y)) cell->SetHighlight(isLit({x, y}));
     }
   }
+}
+
+bool BoardController::HoldsBlock(int line, bool isRow) const {
+  for (int i = 0; i < (isRow ? boardSize.x : boardSize.y); ++i) {
+    if (BlockAt(isRow ? Vec2i(i, line) : Vec2i(line, i))) return true;
+  }
+  return false;
+}
+
+std::optional<Vec2i> BoardController::CellToPick(Vec2 position) const {
+  const bool isRow = BoardState() == BoardState::HandleInteractRow;
+  if (!isRow && BoardState() != BoardState::HandleInteractCol) return std::nullopt;
+  const Vec2i under = CellAt(position);
+  Vec2i cell = glm::clamp(under, Vec2i(0), boardSize - 1);
+  int& line = isRow ? cell.y : cell.x;
+  const int lines = isRow ? boardSize.y : boardSize.x;
+  const int pressed = line;
+  // On the board the press means the line under it; beside it, the nearest that can be acted on.
+  const int farthest = cell == under ? 0 : lines - 1;
+  for (int distance = 0; distance <= farthest; ++distance) {
+    for (const int candidate : {pressed - distance, pressed + distance}) {
+      if (candidate < 0 || candidate >= lines || !HoldsBlock(candidate, isRow)) continue;
+      line = candidate;
+      return cell;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace sous

@@ -22,9 +22,6 @@ Task<> DragDropController::Initialize() {
   isSelected = false;
   SetActiveObject(sprIngredientFade->GetNode(), false);
   sprIngredientFade->SetAlpha(kGhostAlpha);
-  const Rect range = Board().GetRangeBoard();
-  dragBoardRangeX = {range.min.x, range.max.x};
-  dragBoardRangeY = {range.min.y, range.max.y};
   initialized = true;
   co_await NextFrame();
 }
@@ -82,12 +79,11 @@ void DragDropController::OnUpdate() {
   if (!isSelected) return;
 
   const Vec2 position = TransformExtension::GetMousePosition();
-  posMouse = {Clamp(position.x, dragBoardRangeX), Clamp(position.y, dragBoardRangeY)};
   if (pointer.isDown) {
-    Board().SnapVirtualHandleInteractPosition(posMouse);
+    Board().SnapVirtualHandleInteractPosition(position);
   } else {
     isSelected = false;
-    Board().SetCellSelected(posMouse);
+    Board().SetCellSelected(position);
     Board().ClearAllVirtualPosition();
   }
 }

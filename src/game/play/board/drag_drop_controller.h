@@ -45,9 +45,6 @@ class DragDropController : public VelmDB::Singleton<DragDropController> {
   Vec2 ingredientStarPos{};
   Span dragRangeX;
   Ref<Ingredient> ingredientPick;
-  Span dragBoardRangeX;
-  Span dragBoardRangeY;
-  Vec2 posMouse{};
   /// The pointer, pressed on no button, is held down while a booster waits for its row or column.
   bool isSelected = false;
 };
