@@ -54,8 +54,9 @@ void GameplayDB::SpenUseBooster(BoosterType type) {
   SaveItself();
 }
 
-void GameplayDB::SaveBoard(std::span<const IngredientBoardDB> blocks) {
+void GameplayDB::SaveBoard(std::span<const IngredientBoardDB> blocks, int frozenMoves) {
   boardDatas.assign(blocks.begin(), blocks.end());
+  turnFreeze = frozenMoves;
   SaveItself();
 }
 

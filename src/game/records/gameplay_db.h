@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <span>
 
@@ -42,12 +43,15 @@ struct GameplayDB {
   int godSlicewCanUse = 0;
   int frozenCanUse = 0;
   std::deque<IngredientBoardDB> boardDatas;
+  /// The moves that a freeze still holds back; an older save has none.
+  int turnFreeze = 0;
 
   bool IsEndGame() const { return endGame; }
   bool WasRevive() const { return wasRevive; }
   int CurrentScore() const { return currentScore; }
   /// The record knows no board size: loaded blocks may overlap or lie outside the board.
   const std::deque<IngredientBoardDB>& BoardDatas() const { return boardDatas; }
+  int TurnFreeze() const { return std::max(turnFreeze, 0); }
 
   /// The uses left in this game; 0 when the allowance is used up.
   int UsesLeft(BoosterType type) const;
@@ -60,12 +64,13 @@ struct GameplayDB {
   void SetRevived();
   void AddCurrentScore(int score);
   void SpenUseBooster(BoosterType type);
-  void SaveBoard(std::span<const IngredientBoardDB> blocks);
+  /// The board, with the moves that a freeze on it still holds back.
+  void SaveBoard(std::span<const IngredientBoardDB> blocks, int frozenMoves = 0);
 
   void SaveItself() const;
 };
 BOOST_DESCRIBE_STRUCT(GameplayDB, (),
                       (endGame, wasRevive, currentScore, overheatCanUse, godSlicewCanUse,
-                       frozenCanUse, boardDatas))
+                       frozenCanUse, boardDatas, turnFreeze))
 
 }  // namespace sous

@@ -49,6 +49,7 @@ class BoostersTest : public PowerTest {
     int stock = 0;
     int allowance = 0;
     std::deque<IngredientBoardDB> board;
+    int frozenMoves = 0;
   };
   template <class Record>
   Record Committed(std::string_view key) const {
@@ -59,7 +60,7 @@ class BoostersTest : public PowerTest {
     const auto user = Committed<UserDB>(DBKey::USER_DB);
     const auto run = Committed<GameplayDB>(DBKey::GAMEPLAY_DB);
     const auto* stock = FindFirst(user.boosterMenu.boosterModels, &BoosterModel::boosterType, type);
-    return {stock ? stock->stockAmount : 0, run.UsesLeft(type), run.boardDatas};
+    return {stock ? stock->stockAmount : 0, run.UsesLeft(type), run.boardDatas, run.turnFreeze};
   }
 
   /// From now until `StopWatching`, counts the frames after which `isSound` fails.
@@ -241,6 +242,8 @@ TEST_F(BoostersTest, ABoosterThatNeverActsCostsNothingHoweverTheGameIsLeft) {
   };
   for (const auto& [exit, leave] : exits) {
     for (const BoosterType type : {Overheat, GodSlice, Frozen}) {
+      // A quit lets the freeze begin, which the save keeps with its price.
+      if (exit == "quit" && type == Frozen) continue;
       SCOPED_TRACE(fmt::format("{} by {}", EnumName(type), exit));
       Watch([this, type, allowance] {
         const Stored stored = StoredFor(type);
@@ -300,14 +303,93 @@ TEST_F(BoostersTest, ABoosterIsPaidForInTheFrameThatStoresWhatItDid) {
   }
 }
 
-TEST_F(BoostersTest, FrozenIsPaidForInTheFrameThatItFreezes) {
-  Watch([this] { return StoredFor(Frozen).stock == kStock - (Board().IsTurnFreeze() ? 1 : 0); });
+TEST_F(BoostersTest, FrozenIsPaidForInTheFrameThatStoresTheFreeze) {
+  Watch([this] {
+    const Stored stored = StoredFor(Frozen);
+    return stored.stock == kStock - (stored.frozenMoves > 0 ? 1 : 0) &&
+           stored.frozenMoves == (Board().IsTurnFreeze() ? 2 : 0);
+  });
   UseBooster(Frozen);
   FinishRuns();
-  EXPECT_EQ(StopWatching(), 0) << "frames whose save held the price without the freeze";
+  EXPECT_EQ(StopWatching(), 0) << "frames whose save held the price or the freeze alone";
   EXPECT_TRUE(BoardController::IsTurnFreeze());
   EXPECT_EQ(StoredFor(Frozen).stock, kStock - 1);
   EXPECT_EQ(TakeUsesLogged(), 1);
+}
+
+TEST_F(BoostersTest, AFreezeGoesOnWithTheGameHoweverItIsLeft) {
+  const int allowance = RunRecord().UsesLeft(Frozen);
+  const auto home = [this] {
+    Press("BackHomeButton");
+    ASSERT_TRUE(WaitForScene(GameSceneType::HomeScene));
+    Press("ButtonPlay");
+    ASSERT_TRUE(WaitForScene(GameSceneType::GameScene));
+  };
+  const auto quit = [this] { Stop(), Restart(), OpenGameScene(); };
+  enum class Left { Frozen, UnderPause, AsItBegins };
+  struct Exit {
+    std::string_view name;
+    std::function<void()> leave;
+    int movesBefore = 0;
+    /// Whether the freeze had begun, began under the pause popup or was still to begin.
+    Left left = Left::Frozen;
+  };
+  const std::vector<Exit> exits{
+      {"home", [&] { Press("PauseButton"), home(); }},
+      {"home after a move", [&] { Press("PauseButton"), home(); }, 1},
+      {"home, frozen under the pause popup", home, 0, Left::UnderPause},
+      {"quit", quit},
+      {"quit after a move", quit, 1},
+      {"quit as it begins", quit, 0, Left::AsItBegins},
+      {"kill", [this] { Kill(), Restart(), OpenGameScene(); }},
+      {"kill after a move", [this] { Kill(), Restart(), OpenGameScene(); }, 1},
+  };
+  for (const auto& [name, leave, movesBefore, left] : exits) {
+    SCOPED_TRACE(name);
+    SetBoard({"a.......", "bbbb...."});
+    UseBooster(Frozen);
+    if (left == Left::UnderPause) {
+      Press("PauseButton");
+      Wait(2);
+      ASSERT_TRUE(BoardController::IsTurnFreeze());
+    } else if (left == Left::Frozen) {
+      FinishRuns();
+    }
+    for (int move = 0; move < movesBefore; ++move) Play(move, 1, move + 1);
+    leave();
+    Settle();
+
+    EXPECT_TRUE(BoardController::IsTurnFreeze());
+    EXPECT_THAT(Lit(), ElementsAre(Overheat, GodSlice));
+    EXPECT_EQ(Stock(Frozen), kStock - 1);
+    EXPECT_EQ(RunRecord().UsesLeft(Frozen), allowance - 1);
+    for (int move = movesBefore; move < 2; ++move) {
+      Play(move, 1, move + 1);
+      EXPECT_EQ(Row(0), "bbbb....") << "a move held back";
+    }
+    Play(2, 1, 3);
+    EXPECT_GT(Board().LstIngredients().size(), 2) << "the move after the freeze";
+    EXPECT_THAT(Lit(), Contains(Frozen));
+
+    UserRecord().AddBooster(Frozen, 1);
+    RunRecord().SetEndgame();
+    OpenGameScene();
+    Settle();
+  }
+}
+
+TEST_F(BoostersTest, AReplayKeepsNoFreeze) {
+  UseBooster(Frozen);
+  FinishRuns();
+  Press("PauseButton");
+  Press("ReplayButton");
+  ASSERT_TRUE(WaitForScene(GameSceneType::GameScene));
+  Settle();
+  EXPECT_FALSE(BoardController::IsTurnFreeze());
+  EXPECT_THAT(Lit(), Contains(Frozen));
+  SetBoard({"a.......", "bbbb...."});
+  Play(0, 1, 1);
+  EXPECT_GT(Board().LstIngredients().size(), 2);
 }
 
 TEST_F(BoostersTest, APressOnTheBannerIsNoPick) {

@@ -33,7 +33,7 @@ TEST_F(GameplayDBTest, EveryStepIsSavedAndANewGameForgetsTheOldOne) {
   run.ResetForNewGameplay();
   EXPECT_EQ(Stored(DBKey::GAMEPLAY_DB),
             R"({"endGame":false,"wasRevive":false,"currentScore":0,"overheatCanUse":3,)"
-            R"("godSlicewCanUse":3,"frozenCanUse":3,"boardDatas":[]})");
+            R"("godSlicewCanUse":3,"frozenCanUse":3,"boardDatas":[],"turnFreeze":0})");
 }
 
 TEST_F(GameplayDBTest, AnAllowanceRunsOutUnlessThereIsNoLimit) {
@@ -53,6 +53,18 @@ TEST_F(GameplayDBTest, AnAllowanceRunsOutUnlessThereIsNoLimit) {
     EXPECT_EQ(run.GodSlicewCanUse(), left) << limit;
     EXPECT_EQ(run.OverheatCanUse(), other) << limit;
     EXPECT_EQ(run.FrozenCanUse(), other) << limit;
+  }
+}
+
+TEST_F(GameplayDBTest, AnOlderSaveHoldsNoMoveBack) {
+  const std::pair<std::string_view, int> cases[] = {
+      {R"({"endGame":false,"boardDatas":[]})", 0},
+      {R"({"endGame":false,"boardDatas":[],"turnFreeze":-3})", 0},
+      {R"({"endGame":false,"boardDatas":[],"turnFreeze":1})", 1},
+  };
+  for (const auto& [text, moves] : cases) {
+    RestartWith(DBKey::GAMEPLAY_DB, std::string(text));
+    EXPECT_EQ(RunRecord().TurnFreeze(), moves) << text;
   }
 }
 

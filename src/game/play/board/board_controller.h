@@ -240,6 +240,8 @@ class BoardController : public VelmDB::Singleton<BoardController> {
   void CreditClear(int points, int score, Vec2 position);
 
   void PrepareBoard(const InfinityLevel& level);
+  /// Takes up the freeze that the continued game was stored with.
+  void ResumeFreeze();
   void ForgetNextRow();
   Task<> GenerateGrid();
   Task<> GenerateBoard();

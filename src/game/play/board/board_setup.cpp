@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "game/common/event_dispatcher.h"
 #include "game/common/list_extensions.h"
 #include "game/common/pools/pool_manager.h"
 #include "game/content/level/calculate_mapping.h"
@@ -28,6 +29,7 @@ Task<> BoardController::InitializeNewBoard(InfinityLevel level, bool isNewGame) 
   if (isNewGame) {
     co_await StartBoardChecking(NewPassToken());
   } else {
+    ResumeFreeze();
     SetBoardState(BoardState::UserDrag);
     co_await BoardChecking(true, true, NewPassToken());
   }
@@ -102,6 +104,13 @@ void BoardController::PrepareBoard(const InfinityLevel& level) {
     PoolManager::DeSpawn(PoolType::Ingredient, *block);
   }
   ForgetNextRow();
+}
+
+void BoardController::ResumeFreeze() {
+  turnFreeze = RunRecord().TurnFreeze();
+  isFreeze = turnFreeze > 0;
+  SetSpriteFreezePrepare(isFreeze);
+  EventDispatcher::Push(EventId::UpdateBoosterUI);
 }
 
 void BoardController::ForgetNextRow() {

@@ -1,6 +1,7 @@
 #include "game/play/boosters/frozen_booster_executor.h"
 
-#include "engine/app.h"
+#include <utility>
+
 #include "game/audio/audio_controller.h"
 #include "game/common/event_dispatcher.h"
 #include "game/play/board/board_controller.h"
@@ -33,11 +34,17 @@ Task<> FrozenBoosterExecutor::FreezeLine(bool isFree) {
   const auto frost = Show(animFrozen);
   AudioController::PlaySFX(boosterType);
   co_await Seconds(animFrozen->Duration());
-  // No save holds the freeze, so it is paid for in the frame that it begins, and not begun as the
-  // game ends: the continued game would not have it.
-  if (!isFree && App::Current().IsFinishing()) co_return;
-  if (!isFree) Pay();
-  co_await BoardController::Instance()->BoosterFreezePrepare(kFrozenMoves);
+  const Ref<BoardController> board = BoardController::Instance();
+  // The freeze is on once this returns, and its frame is still to come.
+  Task<> freeze = board->BoosterFreezePrepare(kFrozenMoves);
+  if (!isFree) {
+    // The price and the freeze go into one save. A run from the bar began on the player's turn, so
+    // no pass has changed the board since it was stored; a cleared block's freeze is stored with
+    // the hand-over of its pass.
+    Pay();
+    board->SaveBoardGame();
+  }
+  co_await std::move(freeze);
   co_await NextFrame();
 }
 
