@@ -18,7 +18,7 @@ void ButtonBoosterUI::UpdateUI() const {
   if (!booster) return;
 
   const bool usable = ConditionUseBooster();
-  txtStock->SetText(std::to_string(Stock() - (IsOwed() ? 1 : 0)));
+  txtStock->SetText(std::to_string(Stock()));
   imgBtnBooster->sprite = usable ? menu.SprFrameNormal : menu.SprFrameGrey;
   imgIconBooster->sprite = usable ? booster->icon : booster->iconGrey;
 }
@@ -38,11 +38,10 @@ void ButtonBoosterUI::OnBtnBoosterClick() const {
   EventDispatcher::Push(EventId::UpdateBoosterUI);
 }
 
-int ButtonBoosterUI::Stock() const { return UserRecord().GetBooster(boosterType).stockAmount; }
-
-bool ButtonBoosterUI::IsOwed() const {
+int ButtonBoosterUI::Stock() const {
   const auto run = BoosterExecuteHandler::GetBoosterExecutor<BoosterExecutorBase>(boosterType);
-  return run && run->OwesCharge();
+  const int owed = run && run->OwesCharge() ? 1 : 0;
+  return UserRecord().GetBooster(boosterType).stockAmount - owed;
 }
 
 }  // namespace sous

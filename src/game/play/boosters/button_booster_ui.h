@@ -23,9 +23,9 @@ class ButtonBoosterUI : public Component {
   BoosterType boosterType = BoosterType::RandomBooster;
 
  private:
+  /// What is shown and may be spent: a run that has begun its clear has taken its one already,
+  /// though it is paid for only once the clear is stored.
   int Stock() const;
-  /// A run of this booster has begun its clear, and is paid for once that is stored.
-  bool IsOwed() const;
 };
 
 }  // namespace sous
