@@ -14,7 +14,8 @@ class App {
  public:
   /// A longer stall counts as this many seconds, so that nothing jumps.
   static constexpr float kLongestFrame = 0.1f;
-  /// The most game time that `Finish` gives work under way.
+  /// The most seconds of frames that `Finish` runs, counted at their own length whatever the time
+  /// scale, so that a game time that stands still cannot hold the end up.
   static constexpr float kLongestFinish = 10;
 
   /// `setUp` registers the scenes and requests the first, which is loaded before this returns.
@@ -39,7 +40,7 @@ class App {
 
   /// Before a clean end: runs the game on, unseen, unheard and without input, in frames of that
   /// length, while anything is `busy`, so that what the player has begun is done and stored as
-  /// though they had stayed. It gives no more than `kLongestFinish` seconds of game time.
+  /// though they had stayed. It runs no more than `kLongestFinish` seconds of frames.
   void Finish(float frameSeconds);
   /// While `Finish` runs: the player has gone, and nothing that no save can hold should begin.
   bool IsFinishing() const { return finishing; }

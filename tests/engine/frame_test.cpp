@@ -81,6 +81,12 @@ TEST_F(FrameTest, AnEndRunsOnUnheardAndDeafWhileBusyButNotForEver) {
   GetApp().busy.Add(forEver);
   GetApp().Finish(1);
   EXPECT_NEAR(Time().elapsed, 0.5 + App::kLongestFinish, App::kLongestFrame);
+  Time().scale = 0;
+  const auto framesBefore = Time().frame;
+  GetApp().Finish(1);
+  EXPECT_NEAR(static_cast<float>(Time().frame - framesBefore) * App::kLongestFrame,
+              App::kLongestFinish, App::kLongestFrame)
+      << "nor while game time stands still";
   GetApp().busy.Remove(forEver);
 }
 
