@@ -281,6 +281,8 @@ class BoardController : public VelmDB::Singleton<BoardController> {
   int cutsOwed = 0;
   bool stepEarnedCut = false;
   std::vector<Action> paidAtHandOver;
+  /// A push found the top row taken: the board waits for a revive, or for the end of the game.
+  bool isLost = false;
 };
 
 }  // namespace sous

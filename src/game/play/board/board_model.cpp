@@ -7,7 +7,6 @@
 #include "game/common/pools/pool_manager.h"
 #include "game/play/board/board_controller.h"
 #include "game/play/board/drag_drop_controller.h"
-#include "game/play/gameplay_controller.h"
 #include "game/records/db_controller.h"
 
 namespace sous {
@@ -56,9 +55,7 @@ void BoardController::OnInstanceCreated() {
 
 void BoardController::HoldsQuit(bool& busy) const {
   // A lost game waits for the player, who has gone; its board was stored as it was lost.
-  if (BoardState() == BoardState::Handling && GameplayController::GameState() != GameState::Lose) {
-    busy = true;
-  }
+  if (BoardState() == BoardState::Handling && !isLost) busy = true;
 }
 
 BoardState BoardController::BoardState() { return AppState<BoardStatics>().boardState; }

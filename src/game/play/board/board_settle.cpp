@@ -123,6 +123,7 @@ Task<> BoardController::PushRow(CancellationToken token) {
   co_await Seconds(durationBreakUpDown, token);
   if (co_await CheckLose()) {
     SaveBoardGame();
+    isLost = true;
     GameplayController::Instance()->OnFlowLoseGame();
     throw Cancelled{};
   }

@@ -186,6 +186,7 @@ Task<> BoardController::ClearIngredientTutorial(Ingredient& block) {
 }
 
 Task<> BoardController::Revive() {
+  isLost = false;
   SetBoardState(BoardState::Handling);
   // Taken before the clears, so that a GodSlice block among them takes the settling over.
   const CancellationToken token = NewPassToken();
