@@ -92,6 +92,8 @@ class BoardController : public VelmDB::Singleton<BoardController> {
 
   /// The world x that the block's anchor can reach without passing another block.
   Span GetDragRange(const Ingredient& block) const;
+  /// The box through the centres of the outer cells.
+  Rect GetRangeBoard() const;
   void SnapVirtualPosition(Ingredient& block, Vec2 position) const;
   /// Lights the row or column that a release there would pick.
   void SnapVirtualHandleInteractPosition(Vec2 position) const;

@@ -15,6 +15,8 @@ Span BoardController::GetDragRange(const Ingredient& block) const {
   return {CenterOf({left, row}).x, CenterOf({right, row}).x};
 }
 
+Rect BoardController::GetRangeBoard() const { return {CenterOf({0, 0}), CenterOf(boardSize - 1)}; }
+
 void BoardController::SnapVirtualPosition(Ingredient& block, Vec2 position) const {
   const Vec2i cell = CellAt(block.Position());
   std::vector<int> columns;
@@ -91,7 +93,8 @@ std::optional<Vec2i> BoardController::CellToPick(Vec2 position) const {
   const bool isRow = BoardState() == BoardState::HandleInteractRow;
   if (!isRow && BoardState() != BoardState::HandleInteractCol) return std::nullopt;
   const Vec2i under = CellAt(position);
-  Vec2i cell = glm::clamp(under, Vec2i(0), boardSize - 1);
+  const Rect range = GetRangeBoard();
+  Vec2i cell = CellAt(glm::clamp(position, range.min, range.max));
   int& line = isRow ? cell.y : cell.x;
   const int lines = isRow ? boardSize.y : boardSize.x;
   const int pressed = line;
