@@ -10,6 +10,8 @@ struct GameConfig {
   static constexpr int GodSlicewCanUse = 3;
   static constexpr int FrozenCanUse = 3;
   static constexpr int PremiumSilverBonus = 50;
+  /// The moves that a freeze holds back the rows of.
+  static constexpr int FrozenMoves = 2;
   /// In seconds.
   static constexpr int ReviveCountDownTime = 5;
 };

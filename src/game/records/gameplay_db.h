@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <deque>
 #include <span>
 
@@ -51,7 +50,7 @@ struct GameplayDB {
   int CurrentScore() const { return currentScore; }
   /// The record knows no board size: loaded blocks may overlap or lie outside the board.
   const std::deque<IngredientBoardDB>& BoardDatas() const { return boardDatas; }
-  int TurnFreeze() const { return std::max(turnFreeze, 0); }
+  int TurnFreeze() const { return turnFreeze; }
 
   /// The uses left in this game; 0 when the allowance is used up.
   int UsesLeft(BoosterType type) const;

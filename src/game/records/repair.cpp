@@ -8,6 +8,7 @@
 #include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 #include "game/common/calendar.h"
+#include "game/common/game_config.h"
 #include "game/records/db_controller.h"
 
 namespace sous {
@@ -113,6 +114,7 @@ void Repair(UserDB& user) {
 void Repair(GameplayDB& run) {
   RaiseNegatives(run.currentScore);
   std::erase_if(run.boardDatas, IsImpossibleBlock);
+  run.turnFreeze = std::clamp(run.turnFreeze, 0, GameConfig::FrozenMoves);
 }
 
 void Repair(ShopDB& shop) {

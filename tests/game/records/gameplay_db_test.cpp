@@ -56,11 +56,13 @@ TEST_F(GameplayDBTest, AnAllowanceRunsOutUnlessThereIsNoLimit) {
   }
 }
 
-TEST_F(GameplayDBTest, AnOlderSaveHoldsNoMoveBack) {
+TEST_F(GameplayDBTest, ASaveHoldsNoMoreMovesBackThanAFreezeCan) {
   const std::pair<std::string_view, int> cases[] = {
       {R"({"endGame":false,"boardDatas":[]})", 0},
       {R"({"endGame":false,"boardDatas":[],"turnFreeze":-3})", 0},
       {R"({"endGame":false,"boardDatas":[],"turnFreeze":1})", 1},
+      {R"({"endGame":false,"boardDatas":[],"turnFreeze":2})", 2},
+      {R"({"endGame":false,"boardDatas":[],"turnFreeze":2147483647})", 2},
   };
   for (const auto& [text, moves] : cases) {
     RestartWith(DBKey::GAMEPLAY_DB, std::string(text));

@@ -4,14 +4,10 @@
 
 #include "game/audio/audio_controller.h"
 #include "game/common/event_dispatcher.h"
+#include "game/common/game_config.h"
 #include "game/play/board/board_controller.h"
 
 namespace sous {
-namespace {
-
-constexpr int kFrozenMoves = 2;
-
-}  // namespace
 
 void FrozenBoosterExecutor::InitilizeBoosterType() {
   boosterType = BoosterType::Frozen;
@@ -36,7 +32,7 @@ Task<> FrozenBoosterExecutor::FreezeLine(bool isFree) {
   co_await Seconds(animFrozen->Duration());
   const Ref<BoardController> board = BoardController::Instance();
   // The freeze is on once this returns, and its frame is still to come.
-  Task<> freeze = board->BoosterFreezePrepare(kFrozenMoves);
+  Task<> freeze = board->BoosterFreezePrepare(GameConfig::FrozenMoves);
   if (!isFree) {
     // The price and the freeze go into one save. A run from the bar began on the player's turn, so
     // no pass has changed the board since it was stored; a cleared block's freeze is stored with
