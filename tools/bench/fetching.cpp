@@ -10,7 +10,7 @@
 #include "game/records/db_controller.h"
 #include "pilot/driver.h"
 #include "pilot/running_game.h"
-#include "platform/http_remote_config.h"
+#include "platform/net/http_remote_config.h"
 #include "sandbox/loopback_server.h"
 
 namespace sous {

@@ -4,14 +4,14 @@
 
 #include "platform/ads/house_advertising.h"
 #include "platform/assets/folder_content.h"
-#include "platform/curl_http.h"
 #include "platform/desktop/mixer_sound.h"
 #include "platform/desktop/rumble.h"
 #include "platform/desktop/sdl_input.h"
 #include "platform/desktop/system_parts.h"
 #include "platform/desktop/window_screen.h"
 #include "platform/event_file.h"
-#include "platform/http_remote_config.h"
+#include "platform/net/curl_http.h"
+#include "platform/net/http_remote_config.h"
 #include "platform/store/sqlite_store.h"
 
 namespace sous {

@@ -6,12 +6,12 @@
 #include <optional>
 
 #include "platform/ads/house_advertising.h"
-#include "platform/curl_http.h"
 #include "platform/headless/headless_parts.h"
 #include "platform/headless/headless_screen.h"
 #include "platform/headless/recorded_analytics.h"
 #include "platform/headless/recorded_sound.h"
-#include "platform/http_remote_config.h"
+#include "platform/net/curl_http.h"
+#include "platform/net/http_remote_config.h"
 #include "platform/store/memory_store.h"
 
 namespace sous {

@@ -1,4 +1,4 @@
-#include "platform/curl_http.h"
+#include "platform/net/curl_http.h"
 
 #include <stdexcept>
 #include <thread>

@@ -1,4 +1,4 @@
-#include "platform/http_remote_config.h"
+#include "platform/net/http_remote_config.h"
 
 #include <algorithm>
 #include <any>
@@ -13,7 +13,7 @@
 #include "engine/core/outside_text.h"
 #include "engine/device/device.h"
 #include "engine/tasks/waits.h"
-#include "platform/remote_snapshot.h"
+#include "platform/net/remote_snapshot.h"
 
 namespace sous {
 namespace {

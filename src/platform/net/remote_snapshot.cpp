@@ -1,4 +1,4 @@
-#include "platform/remote_snapshot.h"
+#include "platform/net/remote_snapshot.h"
 
 #include <algorithm>
 #include <utility>

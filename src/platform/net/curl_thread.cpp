@@ -1,4 +1,4 @@
-#include "platform/curl_thread.h"
+#include "platform/net/curl_thread.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
-#include "platform/curl_http.h"
+#include "platform/net/curl_http.h"
 
 #include <utility>
 
-#include "platform/curl_thread.h"
+#include "platform/net/curl_thread.h"
 
 namespace sous {
 
