@@ -78,10 +78,32 @@ TEST_F(ProgramsBeforeTheyStart, RefuseWordsOutOfPlaceByName) {
                                 {"gallery", {"shots", "12x34"}, "12x34"},
                                 {"bench", {"play", "fast"}, "fast"},
                                 {"soak", {"--games", "1", "--kills", "1"}, "--kills"},
-                                {"soak", {"--seed", "1", "--games"}, "--games"}};
+                                {"soak", {"--seed", "1", "--games"}, "--games"},
+                                {"soak", {"--seed", "1", "--seed", "2", "--games"}, "--seed"},
+                                {"soak", {"--kills", "1", "--kills", "2"}, "twice"},
+                                {"pilot", {"--data", "a", "--data", "b", "--size"}, "--data"}};
   for (const auto& [name, words, named] : cases) {
     Process program(Command(name, words));
     EXPECT_EQ(program.ExitStatus(), 2) << name << ' ' << named;
+    EXPECT_THAT(program.Errors(),
+                Contains(AllOf(StartsWith(fmt::format("{}: ", name)), HasSubstr(named))))
+        << name;
+  }
+}
+
+TEST_F(ProgramsBeforeTheyStart, NameWhatTheSystemCannotTakeAndEndWithoutAborting) {
+  constexpr std::size_t kLongerThanAnyPath = 5000;
+  const std::string tooLong = "/tmp/" + std::string(kLongerThanAnyPath, 'a');
+  struct Case {
+    std::string_view program;
+    std::vector<std::string_view> words;
+    std::string_view named;
+  };
+  const std::vector<Case> cases{{"pilot", {"--assets", tooLong}, "--assets"},
+                                {"gallery", {tooLong, "1080x1920"}, "aaaa"}};
+  for (const auto& [name, words, named] : cases) {
+    Process program(Command(name, words));
+    EXPECT_EQ(program.ExitStatus(), 1) << name;
     EXPECT_THAT(program.Errors(),
                 Contains(AllOf(StartsWith(fmt::format("{}: ", name)), HasSubstr(named))))
         << name;

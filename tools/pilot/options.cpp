@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <limits>
+#include <string>
+#include <system_error>
 
 #include "pilot/arguments.h"
 
@@ -17,16 +19,23 @@ Vec2i ParseScreenSize(std::string_view text) {
           ParseWithin(text.substr(cross + 1), "the height", 1, kLongestScreenSide)};
 }
 
-bool IsUnbuilt(const std::filesystem::path& assetFolder) {
-  return exists(assetFolder / "settings") && !exists(assetFolder / "fonts");
+/// Throws what the system says of a path that it cannot look into, such as one too long.
+bool IsUnbuilt(std::string_view option, const std::filesystem::path& assetFolder) {
+  std::error_code error;
+  const bool unbuilt =
+      exists(assetFolder / "settings", error) && !exists(assetFolder / "fonts", error);
+  if (error) throw std::system_error(error, std::string(option));
+  return unbuilt;
 }
 
 }  // namespace
 
 PilotOptions ParsePilotOptions(std::span<const std::string_view> words) {
   PilotOptions options;
+  OptionsGiven given;
   for (; !words.empty(); words = words.subspan(2)) {
     const std::string_view name = words[0];
+    given.Take(name);
     const auto value = [&] {
       if (words.size() < 2) throw std::invalid_argument(fmt::format("{} needs a value", name));
       return words[1];
@@ -46,7 +55,8 @@ PilotOptions ParsePilotOptions(std::span<const std::string_view> words) {
       options.game.remoteConfigCaFile = value();
     } else if (name == "--assets") {
       // The project's own `assets`, or a copy of it, borrows the build's pictures and fonts.
-      (IsUnbuilt(value()) ? options.device.contentFolder : options.device.assetFolder) = value();
+      (IsUnbuilt(name, value()) ? options.device.contentFolder : options.device.assetFolder) =
+          value();
     } else {
       RefuseWord(name);
     }

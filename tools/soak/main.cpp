@@ -42,10 +42,12 @@ struct Soak {
 Soak ReadSoak(std::span<const std::string_view> words) {
   constexpr int kMost = std::numeric_limits<int>::max();
   Soak soak;
+  OptionsGiven given;
   for (; !words.empty(); words = words.subspan(2)) {
     const std::string_view name = words[0];
     const bool isMode = name == kBalance || FindFirst(kModes, &Mode::option, name) != nullptr;
     if (!isMode && name != kSeed) RefuseWord(name);
+    given.Take(name);
     if (words.size() < 2) throw std::invalid_argument(fmt::format("{} needs a number", name));
     if (name == kSeed) {
       soak.seed = ParseWithin(words[1], "the seed", 0, kMost);

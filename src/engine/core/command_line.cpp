@@ -23,6 +23,13 @@ void RefuseWord(std::string_view word) {
                                                     : fmt::format("unexpected word {}", word));
 }
 
+void OptionsGiven::Take(std::string_view option) {
+  if (std::ranges::find(given, option) != given.end()) {
+    throw std::invalid_argument(fmt::format("{} is given twice", option));
+  }
+  given.push_back(option);
+}
+
 namespace detail {
 
 void ExitWithUsage(const Usage& usage) {
@@ -34,6 +41,11 @@ void ExitRefusing(const Usage& usage, std::string_view refusal) {
   fmt::print(stderr, "{}: {}\n", usage.program, refusal);
   PrintUsage(stderr, usage);
   std::exit(kRefusedStatus);
+}
+
+void ExitFailing(const Usage& usage, std::string_view failure) {
+  fmt::print(stderr, "{}: {}\n", usage.program, failure);
+  std::exit(EXIT_FAILURE);
 }
 
 bool AsksForHelp(std::span<const std::string_view> words) {

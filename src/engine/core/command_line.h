@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -19,10 +20,20 @@ struct Usage {
 /// A refusal of a word that is no option of the program, or is not in its place.
 [[noreturn]] void RefuseWord(std::string_view word);
 
+/// The options that may be given once, each refused when it comes again.
+class OptionsGiven {
+ public:
+  void Take(std::string_view option);
+
+ private:
+  std::vector<std::string_view> given;
+};
+
 namespace detail {
 
 [[noreturn]] void ExitWithUsage(const Usage& usage);
 [[noreturn]] void ExitRefusing(const Usage& usage, std::string_view refusal);
+[[noreturn]] void ExitFailing(const Usage& usage, std::string_view failure);
 bool AsksForHelp(std::span<const std::string_view> words);
 
 }  // namespace detail
@@ -30,7 +41,8 @@ bool AsksForHelp(std::span<const std::string_view> words);
 /// Reads the words after a program's name with `parse`, which throws `std::invalid_argument` on
 /// what it refuses. It does so before the program opens or makes anything: `--help` prints the
 /// usage on standard output and ends the program with 0, and a refusal is named on standard error
-/// with the usage and ends it with 2.
+/// with the usage and ends it with 2. Anything else that `parse` throws, such as the system
+/// refusing a path, is one line on standard error and ends the program with 1.
 template <class Parse>
 auto ReadCommandLine(int argc, const char* const* argv, const Usage& usage, Parse parse) {
   const std::vector<std::string_view> words(argv + 1, argv + argc);
@@ -39,6 +51,8 @@ auto ReadCommandLine(int argc, const char* const* argv, const Usage& usage, Pars
     return parse(std::span<const std::string_view>(words));
   } catch (const std::invalid_argument& refusal) {
     detail::ExitRefusing(usage, refusal.what());
+  } catch (const std::exception& failure) {
+    detail::ExitFailing(usage, failure.what());
   }
 }
 
