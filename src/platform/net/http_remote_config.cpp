@@ -69,11 +69,12 @@ class HttpRemoteConfig : public RemoteConfig {
   FetchStatus LastFetchStatus() const override { return status; }
   const std::string& LastError() const override { return lastError; }
   void Activate() override {
-    active = fetched;
+    // Before the first answer, the values stay none.
+    if (fetched) active = fetched;
     fetchedIsActive = true;
   }
 
-  const std::vector<std::string>& Keys() const override { return active->Keys(); }
+  std::vector<std::string> Keys() const override { return active->Keys(); }
 
   std::string GetString(std::string_view key) const override { return active->Find(key); }
 
