@@ -1,5 +1,6 @@
 #include "sandbox/loopback_server.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <fmt/core.h>
 #include <netinet/in.h>
 #include <openssl/ssl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -65,6 +67,7 @@ class Connection {
   Connection(Connection&& other) noexcept
       : socket(std::exchange(other.socket, -1)), session(std::move(other.session)) {}
   Connection(const Connection&) = delete;
+  int Socket() const { return socket; }
   Connection& operator=(const Connection&) = delete;
   Connection& operator=(Connection&&) = delete;
   ~Connection() {
@@ -130,6 +133,25 @@ bool LoopbackServer::AwaitRequests(int count) {
   return requested.wait_for(lock, kPatience, [&] { return requests >= count; });
 }
 
+bool LoopbackServer::AwaitHangUps(int count) {
+  constexpr int kLookEvery = 10;  // milliseconds
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  do {
+    std::vector<pollfd> stalled;
+    {
+      const std::scoped_lock lock(mutex);
+      for (const int socket : stalledSockets)
+        stalled.push_back({.fd = socket, .events = POLLRDHUP});
+    }
+    poll(stalled.data(), stalled.size(), kLookEvery);
+    const auto hungUp = std::ranges::count_if(stalled, [](const pollfd& socket) {
+      return (socket.revents & (POLLRDHUP | POLLHUP)) != 0;
+    });
+    if (hungUp >= count) return true;
+  } while (std::chrono::steady_clock::now() < deadline);
+  return false;
+}
+
 void LoopbackServer::Stall() { ServeRaw({}); }
 
 void LoopbackServer::Close() {
@@ -159,6 +181,9 @@ void LoopbackServer::Run() {
     requested.notify_all();
     lock.unlock();
     if (answer.empty()) {
+      lock.lock();
+      stalledSockets.push_back(connection.Socket());
+      lock.unlock();
       stalled.push_back(std::move(connection));
       continue;
     }

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "sandbox/self_signed.h"
 
@@ -31,6 +32,10 @@ class LoopbackServer {
   /// False when it has not within half a minute.
   [[nodiscard]] bool AwaitRequests(int count);
 
+  /// Until that many of the clients that it keeps waiting have closed their connections, as a
+  /// client that cancels does. False when they have not within half a minute.
+  [[nodiscard]] bool AwaitHangUps(int count);
+
   void Serve(const std::string& body, int status = 200);
   /// Answers with just these bytes, sound or not.
   void ServeRaw(std::string bytes);
@@ -52,6 +57,8 @@ class LoopbackServer {
   std::string response;
   std::atomic<int> requests = 0;
   std::condition_variable requested;
+  /// Of the connections that are kept waiting for an answer.
+  std::vector<int> stalledSockets;
   std::thread thread;
 };
 

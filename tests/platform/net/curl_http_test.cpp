@@ -102,7 +102,7 @@ TEST_F(HttpTransfers, ASilentServerHoldsNothingUp) {
 TEST_F(HttpTransfers, ATransferGoesOnBetweenFramesAndIsHandedOverInOne) {
   server.Serve("soup");
   const auto request = device.http.Get(server.Url(), {.timeout = 20s});
-  // Without a frame.
+  // The server is asked before any frame has run.
   ASSERT_TRUE(server.AwaitRequests(1));
   ASSERT_TRUE(WaitUntil([&] { return request->IsDone(); }));
   EXPECT_EQ(request->Body(), "soup");
@@ -133,6 +133,7 @@ TEST_F(HttpTransfers, AClientMayGoBeforeItsRequestsAndCancelsWhatRuns) {
   const auto unasked = client->Get(server.Url(), {.timeout = 24h});
   ASSERT_TRUE(server.AwaitRequests(2));
   client.reset();
+  EXPECT_TRUE(server.AwaitHangUps(2));
 }
 
 /// The booster limit that the pilot's game takes from the server, after a fetch at its start.
