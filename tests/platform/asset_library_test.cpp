@@ -48,15 +48,20 @@ TEST(Assets, ASoundThatIsNotOneWholeStreamIsNamed) {
   const std::string music = ReadFile(FindAssetFolder() / "sound/music_menu.ogg").value();
   std::string noise(2000, '\0');
   std::ranges::generate(noise, std::mt19937());
-  const std::vector<std::pair<std::string_view, std::string>> cases{
-      {"empty", ""},
-      {"noise", noise},
-      {"half", music.substr(0, music.size() / 2)},
-      {"all but the last byte", music.substr(0, music.size() - 1)}};
-  for (const auto& [name, bytes] : cases) {
+  struct Case {
+    std::string bytes;
+    const char* reason;
+  };
+  const std::vector<Case> cases{{"", "it does not begin"},
+                                {noise, "it does not begin"},
+                                {music.substr(0, music.size() / 2), "it is cut short"},
+                                {music.substr(0, music.size() - 1), "it is cut short"},
+                                {music + "?", "something follows its end"},
+                                {music + music.substr(0, 100), "something follows its end"}};
+  for (const auto& [bytes, reason] : cases) {
     folder.Write("sound/broken.ogg", bytes);
-    EXPECT_THAT([&] { AssetLibrary{folder.Path()}; }, FailsNaming("sound/broken.ogg is unusable"))
-        << name;
+    const std::string line = fmt::format("sound/broken.ogg is unusable: {}", reason);
+    EXPECT_THAT([&] { AssetLibrary{folder.Path()}; }, FailsNaming(line.c_str())) << bytes.size();
   }
   folder.Write("sound/broken.ogg", music);
   EXPECT_TRUE(AssetLibrary(folder.Path()).HasClip("broken"));

@@ -53,14 +53,20 @@ bool BeginsWithFirstPage(std::string_view head) {
   return pages.Next() > 0 && ogg_page_bos(&pages.Page()) != 0;
 }
 
+enum class Ending { Whole, CutShort, Followed };
+
 /// The start of the tail may fall within a page, which is skipped.
-bool EndsWithLastPage(std::string_view tail) {
+Ending EndingOf(std::string_view tail) {
   Pages pages(tail);
   bool ended = false;
+  bool followed = false;
   for (long found = pages.Next(); found != 0; found = pages.Next()) {
-    ended = found > 0 && ogg_page_eos(&pages.Page()) != 0;
+    const bool last = found > 0 && ogg_page_eos(&pages.Page()) != 0;
+    followed = ended && !last;
+    ended = ended || last;
   }
-  return ended && pages.IsUsedUp();
+  if (!ended) return Ending::CutShort;
+  return followed || !pages.IsUsedUp() ? Ending::Followed : Ending::Whole;
 }
 
 }  // namespace
@@ -73,7 +79,11 @@ std::optional<std::string> OggStreamFault(const std::filesystem::path& file) {
     return "it does not begin as an Ogg stream";
   }
   const std::uintmax_t tail = std::min(size, kLongestPage);
-  if (!EndsWithLastPage(ReadPart(file, size - tail, tail))) return "it is cut short";
+  switch (EndingOf(ReadPart(file, size - tail, tail))) {
+    case Ending::CutShort: return "it is cut short";
+    case Ending::Followed: return "something follows its end";
+    case Ending::Whole: break;
+  }
   return std::nullopt;
 }
 
