@@ -11,12 +11,17 @@
 #include <fmt/core.h>
 
 #include "engine/core/json_reader.h"
+#include "engine/core/log.h"
+#include "engine/core/outside_text.h"
 #include "engine/device/device.h"
 #include "game/common/parse_number.h"
 #include "game/common/utility_manager.h"
 
 namespace sous {
 namespace {
+
+/// Enough for a line of the table as a person writes it.
+constexpr std::size_t kLongestLine = 200;
 
 std::optional<bool> ParseFlag(std::string_view text) {
   // Spreadsheets write these in capitals.
@@ -82,7 +87,14 @@ boost::json::value ToJsonRows(std::string_view text) {
 std::vector<MissionData> ParseMissionTable(std::string_view text) {
   const boost::json::value rows = ToJsonRows(text);
   std::vector<MissionData> missions;
-  for (const auto& row : rows.as_array()) missions.push_back(ReadRow(row.as_object()));
+  for (const auto& row : rows.as_array()) {
+    missions.push_back(ReadRow(row.as_object()));
+    for (const std::string& reward : RewardsGivingNothing(missions.back().QuestRewards)) {
+      // The quest is still read, as the rest of its rewards may be sound.
+      LogWarning("{}: unknown reward {} in {}", kMissionTableName, OutsideText(reward),
+                 OutsideText(LineOf(row.as_object()), kLongestLine));
+    }
+  }
   return missions;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -61,6 +62,9 @@ using QuestRewardList = std::vector<std::shared_ptr<const QuestReward>>;
 /// Reads a text such as "100 silver;5 gold;2 booster", drawing the boosters anew. The amount comes
 /// first in each item, and an item of another word gives nothing.
 QuestRewardList ParseQuestRewards(std::string_view text);
+/// The items of a reward text that give nothing, such as "100 bananas", or "booster" without an
+/// amount. Empty ones are left out, as a text may end with ";".
+std::vector<std::string> RewardsGivingNothing(std::string_view text);
 
 /// One of the boosters that can be used, which RandomBooster cannot.
 BoosterType DrawBoosterType();

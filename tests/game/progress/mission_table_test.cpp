@@ -9,6 +9,7 @@
 namespace sous {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -62,6 +63,20 @@ TEST_F(MissionTableTest, ABadLineIsLoggedAndLeavesTheGameWithoutQuestsButWithIts
   UseTable(good);
   SettleAtHome();
   EXPECT_TRUE(QuestHandler::ClaimQuest(*play));
+}
+
+TEST_F(MissionTableTest, ARewardThatGivesNothingIsNamedWithItsLineAndTheRestIsPaid) {
+  UseTable("play,Play,DailyQuest,FixedQuest,TotalGame,Total,1,1,5 gold;100 bananas;;booster\n");
+  SettleAtHome();
+  EXPECT_THAT(TakeWarnings(),
+              ElementsAre(AllOf(HasSubstr("missions.txt: unknown reward \"100 bananas\""),
+                                HasSubstr("play,Play,")),
+                          HasSubstr("unknown reward booster in")));
+  ASSERT_THAT(Listed(QuestType::DailyQuest), ElementsAre("play"));
+  const auto rewards = Quest("play")->QuestRewards;
+  ASSERT_EQ(rewards.size(), 1);
+  EXPECT_EQ(rewards[0]->GetCurrencyType(), CurrencyType::GoldCoin);
+  EXPECT_EQ(rewards[0]->Amount, 5);
 }
 
 TEST_F(MissionTableTest, PrefersTheContentFolderThenTheApplicationFolderThenTheBuiltInCopy) {
