@@ -61,10 +61,13 @@ TEST(Assets, ASoundThatIsNotOneWholeStreamIsNamed) {
   for (const auto& [bytes, reason] : cases) {
     folder.Write("sound/broken.ogg", bytes);
     const std::string line = fmt::format("sound/broken.ogg is unusable: {}", reason);
-    EXPECT_THAT([&] { AssetLibrary{folder.Path()}; }, FailsNaming(line.c_str())) << bytes.size();
+    EXPECT_THAT([&] { AssetLibrary(folder.Path()).CheckClip("broken"); }, FailsNaming(line.c_str()))
+        << bytes.size();
   }
   folder.Write("sound/broken.ogg", music);
-  EXPECT_TRUE(AssetLibrary(folder.Path()).HasClip("broken"));
+  const AssetLibrary whole(folder.Path());
+  EXPECT_NO_THROW(whole.CheckClip("broken"));
+  EXPECT_TRUE(whole.HasClip("broken"));
 }
 
 TEST(Assets, AFontMeasuresInItsSizeAndKerns) {

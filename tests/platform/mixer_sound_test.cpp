@@ -71,7 +71,7 @@ TEST_F(MixerWithoutDevice, ABrokenClipIsNamed) {
   sound.reset();
 }
 
-TEST_F(MixerWithoutDevice, AClipWhoseStreamIsWholeButCannotBeDecodedStopsTheStart) {
+TEST_F(MixerWithoutDevice, AClipWhoseStreamIsWholeButCannotBeDecodedStopsTheStartAfterOneFrame) {
   const TempFolder folder;
   folder.Write("art/pictures.txt", "");
   std::string clip = ReadFile(FindAssetFolder() / "sound/click.ogg").value();
@@ -80,7 +80,10 @@ TEST_F(MixerWithoutDevice, AClipWhoseStreamIsWholeButCannotBeDecodedStopsTheStar
   clip.replace(kSetUp, 100, 100, '?');
   folder.Write("sound/crackle.ogg", clip);
   const AssetLibrary broken(folder.Path());
-  EXPECT_THAT([&] { sound.emplace(broken, log); },
+  sound.emplace(broken, log);
+  // The first frame is shown before any clip is looked at.
+  sound->Poll(0);
+  EXPECT_THAT([&] { sound->Poll(0); },
               testing::ThrowsMessage<FatalError>(HasSubstr("crackle.ogg is unusable")));
 }
 

@@ -23,10 +23,7 @@ std::string UnusableSound(const fs::path& file) {
   return fmt::format("the sound {} is unusable", file.string());
 }
 
-AssetLibrary::AssetLibrary(fs::path folder) : folder(std::move(folder)) {
-  ReadPictureList();
-  CheckClips();
-}
+AssetLibrary::AssetLibrary(fs::path folder) : folder(std::move(folder)) { ReadPictureList(); }
 
 const Picture* AssetLibrary::FindPicture(std::string_view name) const {
   const auto found = pictures.find(name);
@@ -62,12 +59,10 @@ std::vector<std::string> AssetLibrary::ClipNames() const {
   return names;
 }
 
-void AssetLibrary::CheckClips() const {
-  for (const std::string& name : ClipNames()) {
-    const fs::path file = ClipFile(name);
-    if (const auto fault = OggStreamFault(file)) {
-      throw FatalError(fmt::format("{}: {}", UnusableSound(file), *fault));
-    }
+void AssetLibrary::CheckClip(std::string_view name) const {
+  const fs::path file = ClipFile(name);
+  if (const auto fault = OggStreamFault(file)) {
+    throw FatalError(fmt::format("{}: {}", UnusableSound(file), *fault));
   }
 }
 

@@ -14,8 +14,7 @@ namespace sous {
 /// Knows the pictures, fonts and sounds of an asset folder, without any video or audio device.
 class AssetLibrary {
  public:
-  /// Throws `FatalError` when the list of pictures is missing or broken, or a sound is not one
-  /// whole stream.
+  /// Throws `FatalError` when the list of pictures is missing or broken.
   explicit AssetLibrary(std::filesystem::path folder);
 
   const std::filesystem::path& Folder() const { return folder; }
@@ -31,10 +30,11 @@ class AssetLibrary {
   std::filesystem::path ClipFile(std::string_view name) const;
   /// Those of the sound folder as it is now.
   std::vector<std::string> ClipNames() const;
+  /// Throws `FatalError` when its file is not one whole Ogg stream, which its two ends show.
+  void CheckClip(std::string_view name) const;
 
  private:
   void ReadPictureList();
-  void CheckClips() const;
 
   std::filesystem::path folder;
   std::map<std::string, Picture, std::less<>> pictures;

@@ -27,7 +27,7 @@ Device DesktopDevice::Parts() {
           .advertising = ads,
           .remoteConfig = remoteConfig,
           .log = log,
-          .polled = {&http, &ads},
+          .polled = {&http, &ads, &sound},
           .operatingSystem = SDL_GetPlatform()};
 }
 

@@ -58,7 +58,6 @@ MixerSound::MixerSound(const AssetLibrary& assets, LogSink& log) : assets(assets
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     if (!Open(kSilentBufferSamples)) audio.reset();
   }
-  if (audio) DecodeAll();
 }
 
 MixerSound::~MixerSound() {
@@ -118,11 +117,10 @@ bool MixerSound::Open(int bufferSamples) {
   return true;
 }
 
-void MixerSound::DecodeAll() {
-  for (const std::string& clip : assets.ClipNames()) {
-    // Opening a stream decodes its headers, and the library has checked that it is whole.
-    if (!Decoded(clip)) Streamed(clip);
-  }
+void MixerSound::Poll(float /*seconds*/) {
+  const auto clip = unchecked.CheckNext();
+  // Opening a stream decodes its headers, and the library has checked that it is whole.
+  if (clip && audio && !Decoded(*clip)) Streamed(*clip);
 }
 
 Owned<Mix_Music, Mix_FreeMusic> MixerSound::Streamed(std::string_view clip) const {

@@ -8,6 +8,7 @@
 
 #include "engine/device/device.h"
 #include "platform/assets/asset_library.h"
+#include "platform/assets/unchecked_clips.h"
 #include "platform/owned.h"
 #include "platform/sdl.h"
 
@@ -15,10 +16,8 @@ namespace sous {
 
 /// Sound through SDL_mixer. Short clips are decoded once and kept. A long one is streamed, and
 /// takes the place of the long one before it. Without a sound device all goes on in silence.
-class MixerSound final : public Sound {
+class MixerSound final : public Sound, public Polled {
  public:
-  /// Decodes every clip of the sound folder, or opens it when it is streamed, and throws
-  /// `FatalError` on one that it cannot.
   MixerSound(const AssetLibrary& assets, LogSink& log);
   ~MixerSound() override;
 
@@ -30,6 +29,9 @@ class MixerSound final : public Sound {
   void SetVolume(Voice voice, float volume) override;
   bool IsActive(Voice voice) const override { return ChannelOf(voice).has_value(); }
   void SetSuspended(bool suspend) override;
+  /// Checks every clip of the sound folder, one a frame after the first, and decodes it or opens
+  /// it when it is streamed. Throws `FatalError` on one that it cannot.
+  void Poll(float seconds) override;
 
  private:
   struct Playing {
@@ -38,7 +40,6 @@ class MixerSound final : public Sound {
   };
 
   bool Open(int bufferSamples);
-  void DecodeAll();
   Owned<Mix_Music, Mix_FreeMusic> Streamed(std::string_view clip) const;
   /// None for a clip that is to be streamed.
   Mix_Chunk* Decoded(std::string_view clip);
@@ -46,6 +47,7 @@ class MixerSound final : public Sound {
   void ApplyPause(int channel);
 
   const AssetLibrary& assets;
+  UncheckedClips unchecked{assets};
   std::optional<SdlSubsystem> audio;
   std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>, std::less<>> chunks;
   Owned<Mix_Music, Mix_FreeMusic> stream;

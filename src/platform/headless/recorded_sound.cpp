@@ -17,6 +17,7 @@ void RecordedSound::SetVolume(Voice voice, float volume) {
 }
 
 void RecordedSound::Poll(float seconds) {
+  unchecked.CheckNext();
   if (suspended) return;
   for (auto& [voice, playing] : voices) {
     if (!playing.paused) playing.played += seconds;

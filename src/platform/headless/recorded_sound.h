@@ -7,6 +7,7 @@
 
 #include "engine/device/device.h"
 #include "platform/assets/asset_library.h"
+#include "platform/assets/unchecked_clips.h"
 
 namespace sous {
 
@@ -33,6 +34,7 @@ class RecordedSound final : public Sound, public Polled {
   void SetVolume(Voice voice, float volume) override;
   bool IsActive(Voice voice) const override { return voices.contains(voice); }
   void SetSuspended(bool suspend) override { suspended = suspend; }
+  /// Also checks the clips of the sound folder, as the desktop does.
   void Poll(float seconds) override;
 
   /// The clips that were started since the last call, at whatever volume.
@@ -43,6 +45,7 @@ class RecordedSound final : public Sound, public Polled {
 
  private:
   const AssetLibrary& assets;
+  UncheckedClips unchecked{assets};
   std::map<Voice, Playing> voices;
   std::vector<std::string> started;
   std::uint64_t voiceCount = 0;
