@@ -8,6 +8,7 @@
 #include "platform/assets/bitmap.h"
 #include "platform/assets/files.h"
 #include "sandbox/temp_folder.h"
+#include "support/app_test.h"
 
 namespace sous {
 namespace {
@@ -68,6 +69,26 @@ TEST(Assets, ASoundThatIsNotOneWholeStreamIsNamed) {
   const AssetLibrary whole(folder.Path());
   EXPECT_NO_THROW(whole.CheckClip("broken"));
   EXPECT_TRUE(whole.HasClip("broken"));
+}
+
+/// An asset folder of no pictures and one sound, which lacks its last byte.
+struct CutShortSound {
+  CutShortSound() {
+    folder.Write("art/pictures.txt", "");
+    const std::string clip = ReadFile(FindAssetFolder() / "sound/click.ogg").value();
+    folder.Write("sound/crackle.ogg", clip.substr(0, clip.size() - 1));
+  }
+
+  TempFolder folder;
+};
+
+class GameWithACutShortSound : CutShortSound, public AppTest {
+ protected:
+  GameWithACutShortSound() : AppTest({.assetFolder = folder.Path()}) {}
+};
+
+TEST_F(GameWithACutShortSound, StopsWithinItsFirstFramesNamingTheFile) {
+  EXPECT_THAT([&] { Frames(2); }, FailsNaming("crackle.ogg is unusable: it is cut short"));
 }
 
 TEST(Assets, AFontMeasuresInItsSizeAndKerns) {
