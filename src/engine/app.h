@@ -40,8 +40,9 @@ class App {
 
   /// Before a clean end: runs the game on, unseen, unheard and without input, in frames of that
   /// length, while anything is `busy`, so that what the player has begun is done and stored as
-  /// though they had stayed. It runs no more than `kLongestFinish` seconds of frames.
-  void Finish(float frameSeconds);
+  /// though they had stayed. It runs no more than `kLongestFinish` seconds of frames. Each frame is
+  /// run by `runFrame`, when given, as a caller who looks over its frames runs them.
+  void Finish(float frameSeconds, const std::function<void(float)>& runFrame = {});
   /// While `Finish` runs: the player has gone, and nothing that no save can hold should begin.
   bool IsFinishing() const { return finishing; }
 

@@ -83,6 +83,19 @@ TEST_F(Driving, TheSeedDecidesTheDraws) {
   EXPECT_NE(firstDraw(5), firstDraw(6));
 }
 
+TEST_F(Driving, LooksOverTheFramesThatAQuitRunsOnLikeAnyOther) {
+  int busyFrames = 3;
+  GetApp().busy.Add({&canvas, [&](bool& busy) { busy = busy || busyFrames-- > 0; }});
+  std::vector<std::string> frames;
+  beforeFrame = [&] { frames.emplace_back("before"); };
+  afterFrame = [&] { frames.back() += GetApp().IsFinishing() ? " finishing" : " running"; };
+  Frames();
+  Stop();
+  EXPECT_THAT(frames, ElementsAre("before running", "before finishing", "before finishing",
+                                  "before finishing"));
+  Restart();
+}
+
 TEST(Fixture, FailsOnAnExceptionThatWasNotExpected) {
   struct Careless : AppTest {
     void TestBody() override {

@@ -26,7 +26,7 @@ void Driver::StartGame(const GameOptions& options) {
 }
 
 void Driver::Stop() {
-  if (app) app->Finish(frameSeconds);
+  if (app) app->Finish(frameSeconds, [this](float seconds) { RunFrame(seconds); });
   Kill();
 }
 
@@ -43,11 +43,13 @@ App& Driver::GetApp() {
 }
 
 void Driver::Frames(int count) {
-  for (int frame = 0; frame < count; ++frame) {
-    if (beforeFrame) beforeFrame();
-    GetApp().Frame(frameSeconds);
-    if (afterFrame) afterFrame();
-  }
+  for (int frame = 0; frame < count; ++frame) RunFrame(frameSeconds);
+}
+
+void Driver::RunFrame(float seconds) {
+  if (beforeFrame) beforeFrame();
+  GetApp().Frame(seconds);
+  if (afterFrame) afterFrame();
 }
 
 int Driver::FramesIn(float seconds) const {

@@ -81,6 +81,8 @@ class Driver {
 
  private:
   int FramesIn(float seconds) const;
+  /// With the hooks around it.
+  void RunFrame(float seconds);
 
   std::function<void()> setUp;
   std::map<int, Vec2> fingers;
