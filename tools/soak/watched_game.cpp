@@ -13,6 +13,7 @@
 #include "game/play/gameplay_controller.h"
 #include "pilot/board_player.h"
 #include "pilot/running_game.h"
+#include "platform/ads/house_poster.h"
 
 namespace sous {
 namespace {
@@ -59,6 +60,9 @@ WatchedGame::WatchedGame(const HeadlessOptions& options, Tally& tally)
 void WatchedGame::Launch() {
   Quit();
   waited = 0;
+  countedAtLastLook = false;
+  lookEachFrame = false;
+  suspendedFor = 0;
   ++tally.starts;
   StartGame();
 }
@@ -103,13 +107,14 @@ void WatchedGame::LookOver() try {
     tally.turns.insert(EnumName(BoardController::BoardState()));
   }
   tally.scenes.insert(World::Current().ActiveSceneName());
+  suspendedFor = GetApp().IsSuspended() ? suspendedFor + frameSeconds : 0;
 
-  sinceLongLook += frameSeconds;
-  if (frames % kLongLookInterval != 0) return;
+  sinceLook += frameSeconds;
+  const bool isLongLook = frames % kLongLookInterval == 0;
+  if (isLongLook || lookEachFrame) CheckProgress();
+  if (!isLongLook) return;
   Draw();
   NoteWhatIsOpen();
-  CheckProgress();
-  sinceLongLook = 0;
 } catch (const std::runtime_error& error) {
   throw std::runtime_error(fmt::format("{} ({})", error.what(), Whereabouts()));
 }
@@ -152,15 +157,29 @@ void WatchedGame::CheckBoard() {
   }
 }
 
-void WatchedGame::CheckProgress() {
+WatchedGame::Freedom WatchedGame::PlayersFreedom() {
   // The game screen's buttons stay pressable while its board hangs, and a pause does not end a
   // hang: there, only the board's turn starts the wait anew.
   const bool inGame = IsInScene(GameSceneType::GameScene);
-  if ((inGame && !IsCovered()) || !AnyButtonCanBePressed()) {
-    waited += sinceLongLook;
-  } else if (!inGame) {
-    waited = 0;
-  }
+  if (inGame && !IsCovered()) return Freedom::BoardOnly;
+  if (AnyButtonCanBePressed()) return inGame ? Freedom::Aside : Freedom::Acts;
+  // An advertisement holds the game until it may be closed: that is the advertisement's time.
+  const bool isBeingWatched =
+      GetApp().IsSuspended() && suspendedFor <= HousePoster::kWatchTime + frameSeconds;
+  return isBeingWatched ? Freedom::Aside : Freedom::Held;
+}
+
+void WatchedGame::CheckProgress() {
+  const Freedom freedom = PlayersFreedom();
+  const bool counts = freedom == Freedom::Held || freedom == Freedom::BoardOnly;
+  // A look tells only of its own frame: the time before it counts when the last look was held
+  // too, and a frame in which nothing can be pressed is followed frame by frame, so that a moment
+  // between two screens is no long wait.
+  if (counts && countedAtLastLook) waited += sinceLook;
+  if (freedom == Freedom::Acts) waited = 0;
+  countedAtLastLook = counts;
+  lookEachFrame = freedom == Freedom::Held;
+  sinceLook = 0;
   if (waited > kLongestWait) {
     throw std::runtime_error(fmt::format("the player could do nothing for {} s", kLongestWait));
   }

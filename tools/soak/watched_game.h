@@ -56,7 +56,20 @@ class WatchedGame : public Driver {
   bool recordsAreForeign = false;
 
  private:
+  /// What the player can do in a frame.
+  enum class Freedom {
+    /// Press something, which ends a wait.
+    Acts,
+    /// Play the uncovered board, where only its turn ends a wait.
+    BoardOnly,
+    /// Nothing, and it is the game that holds them.
+    Held,
+    /// Neither: a popup covers the board, or an advertisement is being watched.
+    Aside,
+  };
+
   void LookOver();
+  Freedom PlayersFreedom();
   void CheckLog();
   void CheckHoldings();
   void CheckBoard();
@@ -67,9 +80,12 @@ class WatchedGame : public Driver {
   bool boardWasAtRest = false;
   bool wasLost = false;
   std::int64_t frames = 0;
-  /// In seconds.
-  float sinceLongLook = 0;
+  // In seconds.
   float waited = 0;
+  float sinceLook = 0;
+  float suspendedFor = 0;
+  bool countedAtLastLook = false;
+  bool lookEachFrame = false;
 };
 
 }  // namespace sous
