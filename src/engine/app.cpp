@@ -92,6 +92,10 @@ void App::Resume() {
   if (suspensions > 0 && --suspensions == 0) device.sound.SetSuspended(false);
 }
 
+void App::Finish(float frameSeconds) {
+  Finish(frameSeconds, [this](float seconds) { Frame(seconds); });
+}
+
 void App::Finish(float frameSeconds, const std::function<void(float)>& runFrame) {
   // The player has gone, so neither a minimised window nor their last touches hold the game.
   suspensions = 0;
@@ -100,7 +104,7 @@ void App::Finish(float frameSeconds, const std::function<void(float)>& runFrame)
   const float step = std::clamp(frameSeconds, kShortestFinishingFrame, kLongestFrame);
   for (float given = 0; given < kLongestFinish && IsBusy(); given += step) {
     device.input.TakeEvents();
-    runFrame ? runFrame(step) : Frame(step);
+    runFrame(step);
   }
 }
 

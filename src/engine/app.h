@@ -40,11 +40,13 @@ class App {
 
   /// Before a clean end: runs the game on, unseen, unheard and without input, in frames of that
   /// length, while anything is `busy`, so that what the player has begun is done and stored as
-  /// though they had stayed. It runs no more than `kLongestFinish` seconds of frames. Each frame is
-  /// run by `runFrame`, when given, as a caller who looks over its frames runs them.
-  void Finish(float frameSeconds, const std::function<void(float)>& runFrame = {});
+  /// though they had stayed. It runs no more than `kLongestFinish` seconds of frames.
+  void Finish(float frameSeconds);
   /// While `Finish` runs: the player has gone, and nothing that no save can hold should begin.
   bool IsFinishing() const { return finishing; }
+
+  /// The same, with each frame run by `runFrame`, as a caller who looks over its frames runs them.
+  void Finish(float frameSeconds, const std::function<void(float)>& runFrame);
 
   /// Asked before each frame of `Finish`. A listener that sets its argument has work under way
   /// that the end must not cut short.
