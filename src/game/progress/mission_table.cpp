@@ -82,20 +82,26 @@ boost::json::value ToJsonRows(std::string_view text) {
   }
 }
 
-}  // namespace
-
-std::vector<MissionData> ParseMissionTable(std::string_view text) {
+/// Also gives the complaints of the lines that it keeps, when asked to.
+std::vector<MissionData> ParseRows(std::string_view text, std::vector<std::string>* complaints) {
   const boost::json::value rows = ToJsonRows(text);
   std::vector<MissionData> missions;
   for (const auto& row : rows.as_array()) {
     missions.push_back(ReadRow(row.as_object()));
+    if (!complaints) continue;
+    // The quest is still read, as the rest of its rewards may be sound.
     for (const std::string& reward : RewardsGivingNothing(missions.back().QuestRewards)) {
-      // The quest is still read, as the rest of its rewards may be sound.
-      LogWarning("{}: unknown reward {} in {}", kMissionTableName, OutsideText(reward),
-                 OutsideText(LineOf(row.as_object()), kLongestLine));
+      complaints->push_back(fmt::format("unknown reward {} in {}", OutsideText(reward),
+                                        OutsideText(LineOf(row.as_object()), kLongestLine)));
     }
   }
   return missions;
+}
+
+}  // namespace
+
+std::vector<MissionData> ParseMissionTable(std::string_view text) {
+  return ParseRows(text, nullptr);
 }
 
 std::vector<MissionData> ReadMissionTable(std::string_view builtInName) {
@@ -104,7 +110,13 @@ std::vector<MissionData> ReadMissionTable(std::string_view builtInName) {
   if (!file) {
     file = content.ReadFromApplicationFolder(fmt::format("StreamingAssets/{}", kMissionTableName));
   }
-  return ParseMissionTable(file ? *file : content.BuiltInText(builtInName).value_or(""));
+  std::vector<std::string> complaints;
+  auto missions =
+      ParseRows(file ? *file : content.BuiltInText(builtInName).value_or(""), &complaints);
+  for (const std::string& complaint : complaints) {
+    LogWarning("{}: {}", kMissionTableName, complaint);
+  }
+  return missions;
 }
 
 }  // namespace sous

@@ -20,7 +20,8 @@ class MissionTableError : public std::runtime_error {
 /// are ignored, and a missing one leaves its member empty. One bad line fails the whole table.
 std::vector<MissionData> ParseMissionTable(std::string_view text);
 
-/// The same for the table's file or, without one, for the built-in text of that name.
+/// The same for the table's file or, without one, for the built-in text of that name. A reward
+/// that gives nothing is named in the log, with its line.
 std::vector<MissionData> ReadMissionTable(std::string_view builtInName);
 
 }  // namespace sous
