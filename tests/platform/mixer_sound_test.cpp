@@ -27,6 +27,8 @@ class MixerWithoutDevice : public testing::Test {
 
 TEST_F(MixerWithoutDevice, ClipsRunTheirCourseUnlessLoopedOrPaused) {
   EXPECT_THAT(log.Take(), testing::ElementsAre(HasSubstr("silent")));
+  // The frames of the splash decode every clip, so that none is decoded as it begins to play.
+  for (std::size_t frame = 0; frame <= assets.ClipNames().size(); ++frame) sound->Poll(0);
   const Voice looped = sound->Play("click", 1, true);
   sound->SetSuspended(true);
   const Voice paused = sound->Play("click", 1, false);
