@@ -11,6 +11,8 @@
 #include "game/content/so_container.h"
 #include "game/play/boosters/button_booster_ui.h"
 #include "game/records/db_controller.h"
+#include "game/ui/popups/message_popups.h"
+#include "game/ui/popups/notify_popup_handler.h"
 #include "support/power_test.h"
 
 namespace sous {
@@ -413,6 +415,56 @@ TEST_F(BoostersTest, APressOnTheBannerIsNoPick) {
   Pick({0, 1});
   FinishRuns();
   EXPECT_EQ(Stock(Overheat), kStock - 1) << "one burn";
+}
+
+TEST_F(BoostersTest, ANoticeTakesThePressesOnItFromTheBoard) {
+  constexpr std::string_view kWords = "A notice over the board";
+  const auto notice = [kWords] {
+    NotifyPopupHandler::Instance()->ShowPopupNotification(std::string(kWords), {}, "Ok");
+  };
+  const auto closeNotice = [this] {
+    Press("btnConfirm");
+    return WaitUntil([] { return !NotifyPopupHandler::IsShowingAny(); });
+  };
+  notice();
+  ASSERT_TRUE(WaitForButton("btnConfirm"));
+  const auto popup = NotifyPopupHandler::Instance()->GetPopupWithType<NotifyPopupBase>(
+      PopupType::NotificationPopup);
+  const Vec2 text = ScreenPointOf(popup->tmpContent);
+  int row = 0;
+  for (int y = 0; y < Board().BoardSize().y; ++y) {
+    if (std::abs(ScreenPointOfCell({0, y}).y - text.y) <
+        std::abs(ScreenPointOfCell({0, row}).y - text.y)) {
+      row = y;
+    }
+  }
+  ASSERT_GT(row, 0) << "the text lies over the bottom row";
+  ASSERT_TRUE(closeNotice());
+  std::vector<std::string_view> rows(row, "aabbaab.");
+  rows.insert(rows.begin(), "...c....");
+  SetBoard(rows);
+  const std::string before = Row(row);
+
+  notice();
+  ASSERT_TRUE(WaitForButton("btnConfirm"));
+  PlayMove(*this, {{3, row}, 6});
+  Wait(2);
+  EXPECT_EQ(Row(row), before) << "no move";
+  ASSERT_TRUE(closeNotice());
+  ASSERT_TRUE(WaitForTurn());
+
+  UseBooster(Overheat);
+  Wait(0.5f);
+  notice();
+  ASSERT_TRUE(WaitForButton("btnConfirm"));
+  Pick({3, row});
+  Wait(2);
+  EXPECT_EQ(BoardController::BoardState(), BoardState::HandleInteractRow) << "no pick";
+  ASSERT_TRUE(closeNotice());
+  EXPECT_EQ(BoardController::BoardState(), BoardState::HandleInteractRow);
+  Pick({3, row});
+  FinishRuns();
+  EXPECT_EQ(Row(row), "........");
 }
 
 TEST_F(BoostersTest, AButtonWithoutStockOrAllowanceIsGreyAndDoesNothing) {

@@ -6,6 +6,7 @@
 #include "engine/ui/pointer_router.h"
 #include "game/common/node_extensions.h"
 #include "game/play/gameplay_controller.h"
+#include "game/ui/popups/notify_popup_handler.h"
 
 namespace sous {
 namespace {
@@ -67,8 +68,9 @@ void DragDropController::SetActiveFadeTutorial(bool on) {
 
 void DragDropController::OnUpdate() {
   if (!initialized) return;
-  if (!GameplayController::IsHandlerInteractTurn()) {
-    // The press that paused the game must not become the choice when play goes on.
+  if (!GameplayController::IsHandlerInteractTurn() || NotifyPopupHandler::IsShowingAny()) {
+    // A press that paused the game, or that a notice took, must not become the choice when play
+    // goes on.
     if (std::exchange(isSelected, false)) Board().ClearAllVirtualPosition();
     return;
   }

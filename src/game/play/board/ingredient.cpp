@@ -6,6 +6,7 @@
 #include "game/guide/tutorial_manager.h"
 #include "game/play/board/drag_drop_controller.h"
 #include "game/play/gameplay_controller.h"
+#include "game/ui/popups/notify_popup_handler.h"
 
 namespace sous {
 
@@ -65,7 +66,7 @@ void Ingredient::SetFreeze(bool freeze) const {
 Vec2 Ingredient::GetPositionDeviation() const { return eachGridSize * Vec2(size - 1, 0) / 2.0f; }
 
 void Ingredient::OnPress() {
-  if (!canDragBlock) return;
+  if (!canDragBlock || NotifyPopupHandler::IsShowingAny()) return;
   DragDropController& dragging = *DragDropController::Instance();
   if (GameplayController::IsUserTutorialTurn()) {
     if (TutorialManager::ConditionDrag(*this)) dragging.OnStartDragIngredient(this);

@@ -13,6 +13,11 @@ Ref<NotifyPopupHandler> NotifyPopupHandler::Instance() {
   return DontDestroyObjectCustom::Instance()->notifyPopupHandler;
 }
 
+bool NotifyPopupHandler::IsShowingAny() {
+  const Ref<DontDestroyObjectCustom> root = DontDestroyObjectCustom::Instance();
+  return root && root->notifyPopupHandler && root->notifyPopupHandler->IsBusy();
+}
+
 void NotifyPopupHandler::ShowPopupNotification(std::string content, Action confirmCB,
                                                std::string confirmContent, Action showCB) {
   Enqueue({.nType = PopupType::NotificationPopup,

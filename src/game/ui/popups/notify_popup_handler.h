@@ -21,6 +21,9 @@ struct NotifyData {
 class NotifyPopupHandler : public PopupHandler {
  public:
   static Ref<NotifyPopupHandler> Instance();
+  /// Whether one is up. Like any popup it takes the presses on it from the game below, and the
+  /// game asks this before it lets a press reach the board.
+  static bool IsShowingAny();
 
   void ShowPopupNotification(std::string content, Action confirmCB, std::string confirmContent,
                              Action showCB = {});
