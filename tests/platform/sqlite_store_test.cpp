@@ -193,9 +193,20 @@ TEST_F(SavedPrefs, AFullDiskIsToldOnceAndWhatQuittingCannotKeepIsSaid) {
   disk.Free();
   clock.Poll(90);
   PassSeconds(1);
-  EXPECT_EQ(store->Fault(), SaveFault::None);
   EXPECT_THAT(log.Take(), ElementsAre("Saving works again"));
   EXPECT_THAT(OnDisk(), testing::Contains("coins=40"));
+
+  // Room that goes again soon after is not told again, nor its coming back.
+  disk.Fill();
+  saveCoinsAndHistory(35);
+  PassSeconds(3);
+  disk.Free();
+  PassSeconds(1);
+  EXPECT_THAT(log.Take(), IsEmpty());
+  EXPECT_EQ(store->Fault(), SaveFault::DiskFull);
+  PassSeconds(SqliteStore::kCommitsOfSteadySaving / 60);
+  EXPECT_EQ(store->Fault(), SaveFault::None);
+  EXPECT_THAT(OnDisk(), testing::Contains("coins=35"));
 
   disk.Fill();
   clock.Poll(60);
@@ -206,51 +217,95 @@ TEST_F(SavedPrefs, AFullDiskIsToldOnceAndWhatQuittingCannotKeepIsSaid) {
                                       AllOf(HasSubstr("last good save, at 2027-03-01 10:01:30"),
                                             HasSubstr("could not be kept"), HasSubstr(full))));
   disk.Free();
-  EXPECT_EQ(Reopen().GetInt("coins"), 40);
+  EXPECT_EQ(Reopen().GetInt("coins"), 35);
 }
 
-TEST_F(SavedPrefs, AFolderThatCanNeverBeWrittenIsNamedOnceAtTheStart) {
+TEST_F(SavedPrefs, ADiskFilledInMidGameGoesOnKeepingTheGame) {
+  const SmallDisk disk(kDiskSize);
+  if (!disk.IsMounted()) GTEST_SKIP() << "a disk cannot be mounted here";
+  MoveTo(disk);
+  // A record that changes at each save, as the player's does in play.
+  const auto saveCoinsAndHistory = [&](int coins) {
+    store->SetString("history", std::string(20'000, static_cast<char>('a' + coins % 26)));
+    SaveCoins(coins);
+  };
+  // As left by the last run, with room for the records that it held.
+  saveCoinsAndHistory(0);
+  Reopen();
+  saveCoinsAndHistory(1);
+  disk.Fill();
+  for (int second = 2; second <= 60; ++second) {
+    saveCoinsAndHistory(second);
+    PassSeconds(1);
+  }
+  EXPECT_EQ(store->Fault(), SaveFault::None);
+  EXPECT_THAT(log.Take(), IsEmpty());
+  EXPECT_THAT(Sql(Connect(), "SELECT value FROM prefs WHERE key = 'coins'"), ElementsAre("60"));
+}
+
+TEST_F(SavedPrefs, AFolderThatCannotBeWrittenAtTheStartIsNamedOnceAndWrittenWhenItCanBe) {
   const SmallDisk disk(kDiskSize);
   struct Case {
     const char* cause;
     std::function<std::filesystem::path()> prepare;
+    std::function<void()> mend;
+    /// Where the folder itself may be written, the file that may not.
+    const char* namedFile = nullptr;
     bool heldToPermissionBits = false;
   };
-  // The first two have a save in them, which this run still plays on from.
+  // Those with a save in them play on from it.
   const auto withSave = [&](const std::filesystem::path& place) {
-    SqliteStore(place, log, clock).SetInt("coins", 100);
+    SqliteStore saved(place, log, clock);
+    saved.SetInt("coins", 100);
+    saved.SetInt("best", 900);
     return place;
   };
+  const auto locked = folder.Path() / "locked";
+  const auto plain = folder.Path() / "plain";
+  using std::filesystem::perm_options;
+  using std::filesystem::perms;
   const Case cases[] = {
       {"Read-only file system",
        [&] {
          withSave(disk.Path());
          disk.MakeReadOnly();
          return disk.Path();
-       }},
+       },
+       [&] { disk.MakeWritable(); }},
       {"Permission denied",
        [&] {
-         withSave(folder.Path() / "locked");
-         permissions(folder.Path() / "locked", std::filesystem::perms::owner_write,
-                     std::filesystem::perm_options::remove);
-         return folder.Path() / "locked";
+         withSave(locked);
+         permissions(locked, perms::owner_write, perm_options::remove);
+         return locked;
        },
+       [&] { permissions(locked, perms::owner_write, perm_options::add); }, nullptr, true},
+      {"Permission denied",
+       [&] {
+         withSave(plain);
+         permissions(plain / "prefs.db", perms::all, perm_options::remove);
+         permissions(plain / "prefs.db", perms::owner_read, perm_options::add);
+         return plain;
+       },
+       [&] { permissions(plain / "prefs.db", perms::owner_write, perm_options::add); }, "prefs.db",
        true},
       {"Not a directory",
        [&] {
          folder.Write("game", "a file where the folder should be");
          return folder.Path() / "game";
-       }},
+       },
+       [&] { remove(folder.Path() / "game"); }},
       {"Not a directory",
        [&] {
          folder.Write("share", "a file where a folder on the way should be");
          return folder.Path() / "share/game";
-       }},
+       },
+       [&] { remove(folder.Path() / "share"); }},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.cause);
     if (&test == &cases[0] && !disk.IsMounted()) continue;
     const std::filesystem::path place = test.prepare();
+    const bool hadSave = exists(place / "prefs.db");
     std::optional<HeldToPermissionBits> held;
     if (test.heldToPermissionBits) held.emplace();
     store.emplace(place, log, clock);
@@ -259,13 +314,33 @@ TEST_F(SavedPrefs, AFolderThatCanNeverBeWrittenIsNamedOnceAtTheStart) {
     SaveCoins(5);
     PassSeconds(3);
     EXPECT_EQ(store->GetInt("coins"), 5);
+    const std::string named = test.namedFile ? (place / test.namedFile).string() : place.string();
+    EXPECT_THAT(log.Take(), ElementsAre(AllOf(HasSubstr(named + " cannot be written"),
+                                              HasSubstr(test.cause), HasSubstr("until it can"))));
+
+    test.mend();
+    PassSeconds(2);
     store.reset();
     held.reset();
-    EXPECT_THAT(log.Take(), ElementsAre(AllOf(HasSubstr(place.string()), HasSubstr(test.cause),
-                                              HasSubstr("will not be kept"))));
+    EXPECT_THAT(log.Take(), ElementsAre("Saving works again"));
+    store.emplace(place, log, clock);
+    EXPECT_EQ(store->GetInt("coins"), 5);
+    EXPECT_EQ(store->GetInt("best"), hadSave ? std::optional(900) : std::nullopt);
+    EXPECT_THAT(log.Take(), IsEmpty());
   }
-  permissions(folder.Path() / "locked", std::filesystem::perms::owner_write,
-              std::filesystem::perm_options::add);
+}
+
+TEST_F(SavedPrefs, AFolderThatIsNeverMendedIsToldAtTheStartAndAtTheEnd) {
+  folder.Write("game", "a file where the folder should be");
+  store.emplace(folder.Path() / "game", log, clock);
+  for (int coins = 1; coins <= 60; ++coins) {
+    SaveCoins(coins);
+    PassSeconds(1);
+  }
+  store.reset();
+  EXPECT_THAT(log.Take(),
+              ElementsAre(HasSubstr("cannot be written"),
+                          AllOf(HasSubstr("Nothing of this run"), HasSubstr("could be kept"))));
 }
 
 TEST_F(SavedPrefs, AnEmptyFileStartsANewPlayerAndSaysSo) {

@@ -48,4 +48,9 @@ void SmallDisk::MakeReadOnly() const {
     throw LastError("Cannot make " + Path().string() + " read-only");
 }
 
+void SmallDisk::MakeWritable() const {
+  if (mount(nullptr, Path().c_str(), nullptr, MS_REMOUNT, nullptr) != 0)
+    throw LastError("Cannot make " + Path().string() + " writable");
+}
+
 }  // namespace sous

@@ -25,6 +25,7 @@ class SmallDisk {
   void Free() const;
   /// What lies on it stays readable.
   void MakeReadOnly() const;
+  void MakeWritable() const;
 
  private:
   std::filesystem::path Filler() const { return Path() / "filler"; }

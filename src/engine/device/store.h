@@ -8,7 +8,7 @@
 
 namespace sous {
 
-/// Why writes are not becoming lasting. The first two may pass; the others hold for the run.
+/// Why writes are not becoming lasting. An unreadable save holds for the run; the others may pass.
 BOOST_DEFINE_ENUM_CLASS(SaveFault, None, DiskFull, WriteFailing, FolderNotWritable, SaveUnreadable)
 
 /// The stored key/value settings. A write can be read back at once and becomes lasting with the
@@ -23,7 +23,8 @@ class Store {
   virtual void SetInt(std::string_view key, int value) = 0;
   /// Called by the app after every frame. A failure is logged, and the writes wait for a later one.
   virtual void Commit() = 0;
-  /// As the last commit left it.
+  /// What began the present stretch of failing commits, which ends only when commits have worked
+  /// for a good while.
   virtual SaveFault Fault() const = 0;
 };
 

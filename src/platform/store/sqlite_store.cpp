@@ -17,21 +17,9 @@ namespace fs = std::filesystem;
 /// About a second.
 constexpr int kCommitsBetweenRetries = 60;
 
-/// Why no file can be written in the folder, which is made when there is none. A disk that is only
-/// full is not told here: room may come.
-std::error_code WriteProblem(const fs::path& folder, const fs::path& file) {
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (error) return error;
-  if (!fs::is_directory(folder, error)) return make_error_code(std::errc::not_a_directory);
-  for (const fs::path& place : {folder, file}) {
-    // By the rights that the writes will have, which for root are not the real user's.
-    if (faccessat(AT_FDCWD, place.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) {
-      return {errno, std::generic_category()};
-    }
-  }
-  return {};
-}
+/// A write that finds no room closes the file and tries once more: closing ends the write-ahead
+/// log, which grows with the saves until the disk has no room for it.
+constexpr int kWritesWhenFull = 2;
 
 bool IsKnownToExist(const fs::path& path) {
   std::error_code ignored;
@@ -44,13 +32,31 @@ SqliteStore::SqliteStore(const fs::path& folder, LogSink& log, const Clock& cloc
     : path(folder / "prefs.db"),
       log(log),
       clock(clock),
-      writeProblem(WriteProblem(folder, path)),
+      obstacle(FindObstacle(folder, path)),
       lock(folder),
       lastGoodSave(clock.LocalNow()) {
   // A limit on the size of files must fail the write, not end the game.
   std::signal(SIGXFSZ, SIG_IGN);
-  if (writeProblem) RefuseToSave(folder);
+  if (obstacle.error) TellObstacle();
   Load();
+}
+
+/// The folder is made when there is none. A disk that is only full is not told here: room may
+/// come.
+SqliteStore::Obstacle SqliteStore::FindObstacle(const fs::path& folder, const fs::path& file) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) return {folder, error};
+  if (!fs::is_directory(folder, error)) {
+    return {folder, make_error_code(std::errc::not_a_directory)};
+  }
+  for (const fs::path& place : {folder, file}) {
+    // By the rights that the writes will have, which for root are not the real user's.
+    if (faccessat(AT_FDCWD, place.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) {
+      return {place, {errno, std::generic_category()}};
+    }
+  }
+  return {};
 }
 
 SqliteStore::~SqliteStore() {
@@ -60,25 +66,31 @@ SqliteStore::~SqliteStore() {
 }
 
 void SqliteStore::Commit() {
+  if (++commitsSinceFailure >= kCommitsOfSteadySaving && lastFailure.empty()) {
+    fault = SaveFault::None;
+    hasToldWorksAgain = false;
+  }
   if (commitsUntilRetry > 0) --commitsUntilRetry;
   if (commitsUntilRetry > 0) return;
-  const std::string previousFailure = lastFailure;
+  const bool wasSteady = fault == SaveFault::None;
   Save();
   if (lastFailure.empty()) return;
   commitsUntilRetry = kCommitsBetweenRetries;
-  if (lastFailure != previousFailure) {
+  if (wasSteady) {
     log.Write(LogLevel::Error, fmt::format("Saving to {} failed ({}) and will be tried again",
                                            path.string(), lastFailure));
   }
 }
 
-void SqliteStore::RefuseToSave(const fs::path& folder) {
-  maySave = false;
+void SqliteStore::TellObstacle() {
+  const bool isFolder = obstacle.place != path;
   fault = SaveFault::FolderNotWritable;
+  lastFailure = obstacle.error.message();
+  mustWriteAll = true;
   log.Write(LogLevel::Error,
-            fmt::format("The save folder {} cannot be written ({}), so the progress of this run "
-                        "will not be kept",
-                        folder.string(), writeProblem.message()));
+            fmt::format("The save {}{} cannot be written ({}), so nothing of this run is kept "
+                        "until it can be",
+                        isFolder ? "folder " : "", obstacle.place.string(), lastFailure));
 }
 
 void SqliteStore::Load() {
@@ -126,28 +138,49 @@ void SqliteStore::StopSaving(std::string_view reason) {
 
 void SqliteStore::Save() {
   if (pending.empty() || !maySave) return;
-  try {
-    if (!file) {
-      // A folder that cannot be made shows as a file that cannot be opened.
-      std::error_code ignored;
-      fs::create_directories(path.parent_path(), ignored);
-      file.emplace(path);
+  if (const std::optional<PrefsFile::Error> error = Write()) {
+    lastFailure = error->what();
+    commitsSinceFailure = 0;
+    if (fault == SaveFault::None) {
+      fault = error->cause == PrefsFile::Error::Cause::DiskFull ? SaveFault::DiskFull
+                                                                : SaveFault::WriteFailing;
     }
-    file->Write(pending);
-  } catch (const PrefsFile::Error& error) {
-    // Closing rolls the transaction back, and a file opened read-only would stay so.
-    file.reset();
-    lastFailure = error.what();
-    fault = error.cause == PrefsFile::Error::Cause::DiskFull ? SaveFault::DiskFull
-                                                             : SaveFault::WriteFailing;
-    if (error.cause == PrefsFile::Error::Cause::Damage) SetAside(error.what());
+    if (error->cause == PrefsFile::Error::Cause::Damage) SetAside(error->what());
     return;
   }
   MemoryStore::Commit();
   lastGoodSave = clock.LocalNow();
   hasSaved = true;
-  fault = SaveFault::None;
-  if (!std::exchange(lastFailure, {}).empty()) log.Write(LogLevel::Info, "Saving works again");
+  mustWriteAll = false;
+  if (!std::exchange(lastFailure, {}).empty() && !std::exchange(hasToldWorksAgain, true)) {
+    log.Write(LogLevel::Info, "Saving works again");
+  }
+}
+
+std::optional<PrefsFile::Error> SqliteStore::Write() {
+  StoredValues all;
+  if (mustWriteAll) {
+    all = committed;
+    for (const auto& [key, value] : pending) all.insert_or_assign(key, value);
+  }
+  for (int attempt = 1;; ++attempt) {
+    try {
+      if (!file) {
+        // A folder that cannot be made shows as a file that cannot be opened.
+        std::error_code ignored;
+        fs::create_directories(path.parent_path(), ignored);
+        file.emplace(path);
+      }
+      file->Write(mustWriteAll ? all : pending);
+      return std::nullopt;
+    } catch (const PrefsFile::Error& error) {
+      // Closing rolls the transaction back, and a file opened read-only would stay so.
+      file.reset();
+      if (error.cause != PrefsFile::Error::Cause::DiskFull || attempt == kWritesWhenFull) {
+        return error;
+      }
+    }
+  }
 }
 
 void SqliteStore::SayWhatIsLost() const {

@@ -1,6 +1,8 @@
+#include "engine/core/json_reader.h"
 #include "game/guide/tutorial_manager.h"
 #include "game/records/db_controller.h"
 #include "pilot/running_game.h"
+#include "platform/store/sqlite_store.h"
 #include "sandbox/small_disk.h"
 #include "sandbox/temp_folder.h"
 #include "support/game_test.h"
@@ -10,7 +12,7 @@ namespace {
 
 constexpr std::size_t kDiskSize = 512 * 1024;
 constexpr const char* kFullDisk = "the disk is full";
-constexpr const char* kNeverSaved = "will not be saved";
+constexpr const char* kNotSaved = "is not being saved";
 
 void EarnCoins() { UserRecord().AddCurrency(CurrencyType::SilveCoin, 10); }
 
@@ -71,6 +73,13 @@ TEST_F(FullDiskNoticeTest, IsToldOnceForEachStretchOfFailingSaves) {
   EXPECT_FALSE(ShowsText(kFullDisk));
   EXPECT_THAT(device.log.Take(), testing::Contains("Saving works again"));
 
+  // Room that comes and goes is told of once, until saving has kept working a good while.
+  disk.Fill();
+  PlayAWhile();
+  disk.Free();
+  PlayAWhile();
+  EXPECT_FALSE(ShowsText(kFullDisk));
+  Wait(SqliteStore::kCommitsOfSteadySaving / kFramesPerSecond);
   disk.Fill();
   EarnCoins();
   EXPECT_TRUE(TakeNotice(kFullDisk));
@@ -78,12 +87,23 @@ TEST_F(FullDiskNoticeTest, IsToldOnceForEachStretchOfFailingSaves) {
   EXPECT_FALSE(ShowsText(kFullDisk));
 }
 
-TEST_F(UnwritableFolderNoticeTest, IsToldOnceForTheWholeRun) {
+TEST_F(UnwritableFolderNoticeTest, IsToldOnceAndTheRunIsKeptOnceTheFolderCanBeWritten) {
   StartAtHome();
-  ASSERT_TRUE(TakeNotice(kNeverSaved));
+  ASSERT_TRUE(TakeNotice(kNotSaved));
   PlayAWhile();
-  EXPECT_FALSE(ShowsText(kNeverSaved));
+  EXPECT_FALSE(ShowsText(kNotSaved));
   EXPECT_TRUE(OpenPopups().empty());
+
+  std::filesystem::remove(Unwritable());
+  PlayAWhile();
+  const int coins = UserRecord().GetCurrency(CurrencyType::SilveCoin);
+  EXPECT_THAT(device.log.Take(), testing::Contains("Saving works again"));
+  EXPECT_TRUE(OpenPopups().empty());
+  // As a game killed now would find it.
+  const auto& stored =
+      std::get<std::string>(device.store.Committed().at(std::string(DBKey::USER_DB)));
+  EXPECT_EQ(FromJson<UserDB>(stored, JsonRules::Stored).GetCurrency(CurrencyType::SilveCoin),
+            coins);
 }
 
 TEST_F(UnwritableFolderNoticeTest, CanBeClosedOverTheShadeOfATutorialStep) {
@@ -92,7 +112,7 @@ TEST_F(UnwritableFolderNoticeTest, CanBeClosedOverTheShadeOfATutorialStep) {
     return TutorialManager::IsRunningTutorial() &&
            TutorialManager::Instance()->FadingScreen->IsActiveAndEnabled();
   }));
-  EXPECT_TRUE(TakeNotice(kNeverSaved));
+  EXPECT_TRUE(TakeNotice(kNotSaved));
 }
 
 }  // namespace

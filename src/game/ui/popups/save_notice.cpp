@@ -13,7 +13,8 @@ std::string WordsFor(SaveFault fault) {
   switch (fault) {
     case SaveFault::DiskFull: return "Your progress cannot be saved: the disk is full.";
     case SaveFault::FolderNotWritable:
-      return "Your progress will not be saved: the game may not write to its save folder.";
+      return "Your progress is not being saved: the game may not write its save. It saves again as "
+             "soon as it can.";
     case SaveFault::SaveUnreadable:
       return "Your saved game could not be read, so this game will not be saved.";
     case SaveFault::WriteFailing:

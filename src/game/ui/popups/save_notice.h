@@ -5,8 +5,8 @@
 
 namespace sous {
 
-/// Tells the player, in the queued notice, that their progress is not being saved: once when saves
-/// begin to fail, and again only after a save has worked in between.
+/// Tells the player, in the queued notice, that their progress is not being saved: once for each
+/// stretch of failing saves that the store tells of.
 class SaveNotice : public Component {
  private:
   void OnUpdate() override;
