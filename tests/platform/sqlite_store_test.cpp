@@ -19,9 +19,12 @@ namespace {
 
 using namespace std::string_literals;
 using testing::AllOf;
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class SavedPrefs : public testing::Test {
  protected:
@@ -341,6 +344,64 @@ TEST_F(SavedPrefs, AFolderThatIsNeverMendedIsToldAtTheStartAndAtTheEnd) {
   EXPECT_THAT(log.Take(),
               ElementsAre(HasSubstr("cannot be written"),
                           AllOf(HasSubstr("Nothing of this run"), HasSubstr("could be kept"))));
+}
+
+TEST_F(SavedPrefs, ASaveLeftByAKillOnAFullDiskIsReadWhereItCanBeAndNeverCalledUnreadable) {
+  const SmallDisk disk(kDiskSize);
+  if (!disk.IsMounted()) GTEST_SKIP() << "a disk cannot be mounted here";
+  SaveCoins(100);
+  const TempFolder killed;
+  copy(folder.Path(), killed.Path());
+  // The index of the write-ahead log is made anew by the next start, which needs room for it.
+  ASSERT_TRUE(remove(killed.Path() / "prefs.db-shm"));
+  ASSERT_TRUE(exists(killed.Path() / "prefs.db-wal"));
+  struct Case {
+    const char* name;
+    bool readOnlyFile;
+    std::optional<int> coins;
+    SaveFault fault;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"readable without writing", false, 100, SaveFault::DiskFull, "is saved when there is room"},
+      // Where it must be read as it is, the index would have to be made on the disk.
+      {"read-only", true, std::nullopt, SaveFault::SaveNeedsRoom, "untouched"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    store.reset();
+    for (const auto& entry : std::filesystem::directory_iterator(disk.Path())) remove(entry);
+    copy(killed.Path(), disk.Path());
+    if (test.readOnlyFile) {
+      permissions(disk.Path() / "prefs.db", std::filesystem::perms::owner_read);
+    }
+    disk.Fill();
+    std::optional<HeldToPermissionBits> held;
+    if (test.readOnlyFile) held.emplace();
+    saveFolder = disk.Path();
+    file = saveFolder / "prefs.db";
+    store.emplace(saveFolder, log, clock);
+    EXPECT_EQ(store->GetInt("coins"), test.coins);
+    EXPECT_EQ(store->Fault(), test.fault);
+    const std::vector<std::string> lines = log.Take();
+    EXPECT_THAT(lines, Contains(AllOf(HasSubstr(file.string()), HasSubstr("disk is full"),
+                                      HasSubstr(test.said))));
+    EXPECT_THAT(lines, Each(Not(HasSubstr("cannot be read"))));
+    SaveCoins(40);
+    PassSeconds(2);
+    store.reset();
+    held.reset();
+    disk.Free();
+    if (test.readOnlyFile) {
+      permissions(disk.Path() / "prefs.db", std::filesystem::perms::owner_write,
+                  std::filesystem::perm_options::add);
+    }
+    EXPECT_EQ(Reopen().GetInt("coins"), 100) << "the save is as it was";
+    SaveCoins(30);
+    EXPECT_EQ(Reopen().GetInt("coins"), 30);
+    EXPECT_EQ(store->Fault(), SaveFault::None);
+    log.Take();
+  }
 }
 
 TEST_F(SavedPrefs, AnEmptyFileStartsANewPlayerAndSaysSo) {

@@ -8,8 +8,10 @@
 
 namespace sous {
 
-/// Why writes are not becoming lasting. An unreadable save holds for the run; the others may pass.
-BOOST_DEFINE_ENUM_CLASS(SaveFault, None, DiskFull, WriteFailing, FolderNotWritable, SaveUnreadable)
+/// Why writes are not becoming lasting. A save that could not be read, be it for want of room,
+/// holds for the run; the others may pass.
+BOOST_DEFINE_ENUM_CLASS(SaveFault, None, DiskFull, WriteFailing, FolderNotWritable, SaveUnreadable,
+                        SaveNeedsRoom)
 
 /// The stored key/value settings. A write can be read back at once and becomes lasting with the
 /// next `Commit`, together with all other writes since the last one or not at all.

@@ -86,11 +86,18 @@ struct PrefsFile::Writer {
   Statement commit;
 };
 
-PrefsFile::PrefsFile(const std::filesystem::path& file) : database(nullptr, sqlite3_close) {
+PrefsFile::PrefsFile(const std::filesystem::path& file, Access access)
+    : database(nullptr, sqlite3_close) {
   sqlite3* opened = nullptr;
-  const int result = sqlite3_open(file.c_str(), &opened);
+  const bool mayMake = access == Access::ReadWrite;
+  const int result = sqlite3_open_v2(
+      file.c_str(), &opened, SQLITE_OPEN_READWRITE | (mayMake ? SQLITE_OPEN_CREATE : 0), nullptr);
   database.reset(opened);
   Check(result);
+  if (mayMake) return;
+  // A connection that holds the file alone keeps the index in its own memory.
+  Check(sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
+  Execute("PRAGMA locking_mode = EXCLUSIVE");
 }
 
 PrefsFile::~PrefsFile() {

@@ -27,8 +27,15 @@ class PrefsFile {
     Cause cause;
   };
 
-  /// Makes the file when there is none.
-  explicit PrefsFile(const std::filesystem::path& file);
+  enum class Access {
+    /// Makes the file when there is none.
+    ReadWrite,
+    /// Only to read, keeping the index of the write-ahead log in memory, which a disk without room
+    /// cannot take, and writing nothing back at the close.
+    ReadWithoutRoom
+  };
+
+  explicit PrefsFile(const std::filesystem::path& file, Access access = Access::ReadWrite);
   ~PrefsFile();
 
   /// After a failure, `values` holds the rows that could still be read.

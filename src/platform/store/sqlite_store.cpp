@@ -103,8 +103,11 @@ void SqliteStore::Load() {
     file.emplace(path).ReadInto(committed);
   } catch (const PrefsFile::Error& error) {
     file.reset();
-    error.cause == PrefsFile::Error::Cause::Damage ? SetAside(error.what())
-                                                   : StopSaving(error.what());
+    switch (error.cause) {
+      case PrefsFile::Error::Cause::Damage: SetAside(error.what()); break;
+      case PrefsFile::Error::Cause::DiskFull: ReadWithoutRoom(error.what()); break;
+      case PrefsFile::Error::Cause::Other: StopSaving(error.what()); break;
+    }
     return;
   }
   // A file that a crash or a full disk left without a byte reads as a new game.
@@ -133,6 +136,29 @@ void SqliteStore::StopSaving(std::string_view reason) {
   fault = SaveFault::SaveUnreadable;
   log.Write(LogLevel::Error,
             fmt::format("The save {} cannot be read ({}), so this run will not be saved",
+                        path.string(), reason));
+}
+
+void SqliteStore::ReadWithoutRoom(std::string_view reason) {
+  // What the failed read found may be a part.
+  committed.clear();
+  try {
+    PrefsFile(path, PrefsFile::Access::ReadWithoutRoom).ReadInto(committed);
+  } catch (const PrefsFile::Error& error) {
+    committed.clear();
+    maySave = false;
+    fault = SaveFault::SaveNeedsRoom;
+    log.Write(LogLevel::Error,
+              fmt::format("The save {} is untouched, but the disk is full ({}) and it needs room "
+                          "to be read, so this run will not be saved",
+                          path.string(), error.what()));
+    return;
+  }
+  fault = SaveFault::DiskFull;
+  lastFailure = reason;
+  log.Write(LogLevel::Error,
+            fmt::format("The save {} was read, but the disk is full ({}): the game is saved when "
+                        "there is room",
                         path.string(), reason));
 }
 

@@ -44,6 +44,8 @@ class SqliteStore final : public MemoryStore {
   /// Renames the file, so that a new one can take its place.
   void SetAside(std::string_view reason);
   void StopSaving(std::string_view reason);
+  /// After a read that failed for want of room.
+  void ReadWithoutRoom(std::string_view reason);
   void Save();
   /// Writes what waits, or all that is known, and gives what failed.
   std::optional<PrefsFile::Error> Write();

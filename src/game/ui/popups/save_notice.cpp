@@ -17,6 +17,9 @@ std::string WordsFor(SaveFault fault) {
              "soon as it can.";
     case SaveFault::SaveUnreadable:
       return "Your saved game could not be read, so this game will not be saved.";
+    case SaveFault::SaveNeedsRoom:
+      return "Your saved game needs room on the disk to be read. It is untouched, but this game "
+             "will not be saved.";
     case SaveFault::WriteFailing:
     case SaveFault::None: break;
   }
