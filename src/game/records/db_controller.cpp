@@ -30,24 +30,53 @@ void Assign(std::string_view key, Record& held, const Record& record) {
   DBController::Save(key, held);
 }
 
-/// Keeps the text, so that the player's progress can still be recovered by hand. Gives its key.
-/// A text kept before is never written over, and one kept already is not kept again.
-std::string KeepText(std::string_view key) {
+struct Kept {
+  std::string key;
+  bool hasDroppedOne = false;
+};
+
+/// What the line of a kept text says of it.
+std::string Told(const Kept& kept) {
+  if (!kept.hasDroppedOne) return kept.key;
+  return fmt::format(
+      "{} (of those kept before, the oldest after the first is dropped, for {} are "
+      "kept at most)",
+      kept.key, DBKey::kMostKeptTexts);
+}
+
+/// Keeps the text, so that the player's progress can still be recovered by hand. A text kept
+/// already is not kept again, a new one goes after the last, and the first is never written over.
+/// Beyond the bound the oldest after the first goes, and each later one moves into the place
+/// before it, so that the names in use stay as they were.
+Kept KeepText(std::string_view key) {
   Store& store = CurrentDevice().store;
   std::string text = store.GetString(key).value_or("");
-  for (int number = 1;; ++number) {
-    std::string damagedKey = DBKey::Damaged(key, number);
-    const std::optional<std::string> kept = store.GetString(damagedKey);
-    if (kept == text) return damagedKey;
-    if (kept) continue;
-    store.SetString(damagedKey, std::move(text));
-    return damagedKey;
+  std::vector<int> inUse;
+  // One beyond the bound, which only a first kept under the last name can have needed.
+  for (int number = 1; number <= DBKey::kMostKeptTexts + 1; ++number) {
+    std::string keptKey = DBKey::Damaged(key, number);
+    if (!store.HasKey(keptKey)) continue;
+    if (store.GetString(keptKey) == text) return {std::move(keptKey)};
+    inUse.push_back(number);
   }
+  const int last = inUse.empty() ? 0 : inUse.back();
+  if (last < DBKey::kMostKeptTexts || inUse.size() < 2) {
+    std::string keptKey = DBKey::Damaged(key, last + 1);
+    store.SetString(keptKey, std::move(text));
+    return {std::move(keptKey)};
+  }
+  for (std::size_t place = 1; place + 1 < inUse.size(); ++place) {
+    const std::string later = store.GetString(DBKey::Damaged(key, inUse[place + 1])).value_or("");
+    store.SetString(DBKey::Damaged(key, inUse[place]), later);
+  }
+  std::string keptKey = DBKey::Damaged(key, last);
+  store.SetString(keptKey, std::move(text));
+  return {std::move(keptKey), true};
 }
 
 void SetAside(std::string_view key, std::string_view problem) {
-  const std::string damagedKey = KeepText(key);
-  LogError("{} is damaged ({}): it is kept as {} and starts afresh", key, problem, damagedKey);
+  const Kept kept = KeepText(key);
+  LogError("{} is damaged ({}): it is kept as {} and starts afresh", key, problem, Told(kept));
 }
 
 std::string Listed(const std::vector<std::string>& members) {
@@ -66,9 +95,8 @@ void KeepTextOfChanges(std::string_view key, const Record& record) {
   if (kept == stored) return;
   const std::vector<std::string> changed = ChangedMembers(ParseJson(stored), ParseJson(kept));
   if (changed.empty()) return;
-  const std::string damagedKey = KeepText(key);
   LogWarning("{}: {} could not be kept as stored; the text is kept as {}", key, Listed(changed),
-             damagedKey);
+             Told(KeepText(key)));
 }
 
 template <class Record>

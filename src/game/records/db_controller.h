@@ -22,6 +22,8 @@ struct DBKey {
   static constexpr std::string_view FIREBASE_CONFIG_DB = "FIREBASE_CONFIG_DB";
   /// Appended to a key, under which an unreadable text is kept.
   static constexpr std::string_view kDamagedSuffix = ".damaged";
+  /// Of one record: the first, and the latest after it.
+  static constexpr int kMostKeptTexts = 10;
 
   /// The key of the `number`th text set aside from the record under `key`: the first goes under
   /// `kDamagedSuffix`, the second under "-2" after it, and so on.

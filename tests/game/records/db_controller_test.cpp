@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 
+#include <fmt/core.h>
 #include <glm/gtc/quaternion.hpp>
 
 #include "game/records/stored_value.h"
@@ -324,6 +325,38 @@ TEST_F(DBControllerTest, EveryDamagedTextIsKeptBesideThoseKeptBefore) {
   EXPECT_THAT(TakeWarnings(), naming(keys[1]));
   EXPECT_FALSE(device.store.HasKey("USER_DB.damaged-4"));
   for (int number = 0; number < 3; ++number) EXPECT_EQ(Stored(keys[number]), texts[number]);
+}
+
+TEST_F(DBControllerTest, TheFirstAndTheLatestKeptTextsStayWithinTheBound) {
+  // Each start finds another text that cannot be read.
+  const auto textOf = [](int start) { return fmt::format(R"({{"goldCoin":{})", start); };
+  const int starts = DBKey::kMostKeptTexts + 3;
+  for (int start = 1; start <= starts; ++start) {
+    SCOPED_TRACE(start);
+    RestartWith(DBKey::USER_DB, textOf(start));
+    const testing::Matcher<std::string> dropping =
+        HasSubstr("the oldest after the first is dropped");
+    EXPECT_THAT(TakeWarnings(),
+                ElementsAre(start > DBKey::kMostKeptTexts ? dropping : Not(dropping)));
+  }
+  EXPECT_EQ(Stored(DBKey::Damaged(DBKey::USER_DB, 1)), textOf(1));
+  for (int number = 2; number <= DBKey::kMostKeptTexts; ++number) {
+    EXPECT_EQ(Stored(DBKey::Damaged(DBKey::USER_DB, number)), textOf(number + 3));
+  }
+  EXPECT_FALSE(device.store.HasKey(DBKey::Damaged(DBKey::USER_DB, DBKey::kMostKeptTexts + 1)));
+}
+
+TEST_F(DBControllerTest, ATextIsKeptAfterTheLastWhereOneInTheMiddleIsGone) {
+  Stop();
+  // As though the third had been deleted by hand.
+  for (const int number : {1, 2, 4}) {
+    device.store.SetString(DBKey::Damaged(DBKey::USER_DB, number), fmt::format("[{}]", number));
+  }
+  RestartWith(DBKey::USER_DB, "[4]");
+  EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr(DBKey::Damaged(DBKey::USER_DB, 4))));
+  RestartWith(DBKey::USER_DB, "[5]");
+  EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr(DBKey::Damaged(DBKey::USER_DB, 5))));
+  EXPECT_FALSE(device.store.HasKey(DBKey::Damaged(DBKey::USER_DB, 3)));
 }
 
 TEST_F(DBControllerTest, AnImpossibleBlockIsDroppedWithAWarning) {
