@@ -11,6 +11,7 @@
 #include <boost/json/value.hpp>
 #include <fmt/chrono.h>
 
+#include "engine/core/outside_text.h"
 #include "platform/owned.h"
 
 namespace sous {
@@ -45,7 +46,7 @@ void EventFile::LogEvent(std::string_view name, std::span<const AnalyticsParamet
   if (std::exchange(isFailing, static_cast<bool>(error)) || !error) return;
   throw std::runtime_error(
       fmt::format("Cannot write to {} ({}), so the events are dropped until it can be written",
-                  (folder / kFileName).string(), error.message()));
+                  OutsidePath(folder / kFileName), error.message()));
 }
 
 std::error_code EventFile::Write(std::string_view line) const {

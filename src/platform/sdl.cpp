@@ -4,11 +4,12 @@
 #include <fmt/core.h>
 
 #include "engine/core/errors.h"
+#include "engine/core/outside_text.h"
 
 namespace sous {
 
 void ThrowSdlError(std::string_view failure) {
-  throw FatalError(fmt::format("{}: {}", failure, SDL_GetError()));
+  throw FatalError(fmt::format("{}: {}", failure, OutsideText(SDL_GetError())));
 }
 
 SdlSubsystem::SdlSubsystem(std::uint32_t flag) : flag(flag) {

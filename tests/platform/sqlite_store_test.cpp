@@ -333,17 +333,24 @@ TEST_F(SavedPrefs, AFolderThatCannotBeWrittenAtTheStartIsNamedOnceAndWrittenWhen
   }
 }
 
-TEST_F(SavedPrefs, AFolderThatIsNeverMendedIsToldAtTheStartAndAtTheEnd) {
-  folder.Write("game", "a file where the folder should be");
-  store.emplace(folder.Path() / "game", log, clock);
+TEST_F(SavedPrefs, AFolderThatIsNeverMendedIsToldAtTheStartAndAtTheEndOnOneLineEach) {
+  // As a folder named in a variable of the system may be.
+  const std::string oddName = "odd\x1b[31m\nname";
+  folder.Write(oddName, "a file where the folder should be");
+  store.emplace(folder.Path() / oddName, log, clock);
   for (int coins = 1; coins <= 60; ++coins) {
     SaveCoins(coins);
     PassSeconds(1);
   }
   store.reset();
-  EXPECT_THAT(log.Take(),
+  const std::vector<std::string> lines = log.Take();
+  EXPECT_THAT(lines,
               ElementsAre(HasSubstr("cannot be written"),
                           AllOf(HasSubstr("Nothing of this run"), HasSubstr("could be kept"))));
+  EXPECT_THAT(lines, Each(AllOf(HasSubstr("odd"), testing::Truly([](const std::string& line) {
+                                  return std::ranges::none_of(
+                                      line, [](unsigned char byte) { return byte < ' '; });
+                                }))));
 }
 
 TEST_F(SavedPrefs, ASaveLeftByAKillOnAFullDiskIsReadWhereItCanBeAndNeverCalledUnreadable) {

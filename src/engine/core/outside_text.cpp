@@ -28,4 +28,8 @@ std::string OutsideText(std::string_view text, std::size_t longest) {
   return fmt::format("{:?}... ({} bytes)", text.substr(0, CutAt(text, longest)), text.size());
 }
 
+std::string OutsidePath(const std::filesystem::path& path) {
+  return OutsideText(path.native(), kLongestPath);
+}
+
 }  // namespace sous

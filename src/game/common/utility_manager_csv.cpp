@@ -7,6 +7,7 @@
 #include <boost/json/serialize.hpp>
 #include <fmt/core.h>
 
+#include "engine/core/outside_text.h"
 #include "engine/device/device.h"
 #include "game/common/utility_manager.h"
 
@@ -47,7 +48,7 @@ std::string UtilityManager::ConvertCsvFileToJsonObject(TextAsset table) {
 
   const std::vector<std::string> columns = Split(lines.front(), ",");
   if (std::set(columns.begin(), columns.end()).size() < columns.size()) {
-    throw CsvError(fmt::format("a column is named twice in \"{}\"", lines.front()));
+    throw CsvError(fmt::format("a column is named twice in {}", OutsideText(lines.front())));
   }
   boost::json::array rows;
   for (const auto& line : lines | std::views::drop(1)) rows.push_back(ReadRow(columns, line));
@@ -56,7 +57,7 @@ std::string UtilityManager::ConvertCsvFileToJsonObject(TextAsset table) {
 
 std::string UtilityManager::ConvertCsvFileToJsonObject(std::string_view path) {
   const auto text = CurrentDevice().content.Read(path);
-  if (!text) throw CsvError(fmt::format("{} is missing or unreadable", path));
+  if (!text) throw CsvError(fmt::format("{} is missing or unreadable", OutsideText(path)));
   return ConvertCsvFileToJsonObject(TextAsset{*text});
 }
 

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/errors.h"
+#include "engine/core/outside_text.h"
 #include "platform/assets/files.h"
 #include "platform/assets/ogg_stream.h"
 
@@ -20,7 +21,7 @@ constexpr std::string_view kClipEnding = ".ogg";
 }  // namespace
 
 std::string UnusableSound(const fs::path& file) {
-  return fmt::format("the sound {} is unusable", file.string());
+  return fmt::format("the sound {} is unusable", OutsidePath(file));
 }
 
 AssetLibrary::AssetLibrary(fs::path folder) : folder(std::move(folder)) { ReadPictureList(); }
@@ -69,7 +70,7 @@ void AssetLibrary::CheckClip(std::string_view name) const {
 void AssetLibrary::ReadPictureList() {
   const fs::path file = folder / "art/pictures.txt";
   const auto text = ReadFile(file);
-  if (!text) throw FatalError(fmt::format("{} is missing or unreadable", file.string()));
+  if (!text) throw FatalError(fmt::format("{} is missing or unreadable", OutsidePath(file)));
 
   std::istringstream lines(*text);
   while (!(lines >> std::ws).eof()) {
@@ -77,7 +78,8 @@ void AssetLibrary::ReadPictureList() {
     auto& [left, top, right, bottom] = picture.slice;
     lines >> picture.name >> picture.size.x >> picture.size.y >> left >> top >> right >> bottom;
     if (!lines || picture.size.x <= 0 || picture.size.y <= 0) {
-      throw FatalError(fmt::format("{} is broken in line {}", file.string(), pictures.size() + 1));
+      throw FatalError(
+          fmt::format("{} is broken in line {}", OutsidePath(file), pictures.size() + 1));
     }
     pictures.emplace(picture.name, picture);
   }

@@ -7,6 +7,7 @@
 #include <png.h>
 
 #include "engine/core/errors.h"
+#include "engine/core/outside_text.h"
 #include "platform/owned.h"
 
 namespace sous {
@@ -22,7 +23,7 @@ Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
   png_image image{.version = PNG_IMAGE_VERSION};
   const Owned<png_image, png_image_free> reading(&image);
   const auto unusable = [&file](std::string_view reason) {
-    return FatalError(fmt::format("the picture {} is unusable: {}", file.string(), reason));
+    return FatalError(fmt::format("the picture {} is unusable: {}", OutsidePath(file), reason));
   };
   if (!png_image_begin_read_from_file(&image, file.c_str())) throw unusable(image.message);
   if (std::max(image.width, image.height) > kLongestSide) {
@@ -44,7 +45,8 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
                   .format = PNG_FORMAT_RGBA,
                   .flags = PNG_IMAGE_FLAG_FAST};
   if (!png_image_write_to_file(&image, file.c_str(), 0, Data(), 0, nullptr)) {
-    throw std::runtime_error(fmt::format("{} cannot be written: {}", file.string(), image.message));
+    throw std::runtime_error(
+        fmt::format("{} cannot be written: {}", OutsidePath(file), OutsideText(image.message)));
   }
 }
 

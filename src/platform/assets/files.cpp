@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/errors.h"
+#include "engine/core/outside_text.h"
 
 namespace sous {
 
@@ -28,8 +29,8 @@ fs::path FindAssetFolder() {
   for (const fs::path& folder : {beside, installed}) {
     if (std::error_code error; fs::is_directory(folder, error)) return folder;
   }
-  throw FatalError(
-      fmt::format("the assets are neither in {} nor in {}", beside.string(), installed.string()));
+  throw FatalError(fmt::format("the assets are neither in {} nor in {}", OutsidePath(beside),
+                               OutsidePath(installed)));
 }
 
 }  // namespace sous

@@ -10,6 +10,7 @@
 #include <harfbuzz/hb.h>
 
 #include "engine/core/errors.h"
+#include "engine/core/outside_text.h"
 #include "platform/assets/files.h"
 #include "platform/owned.h"
 
@@ -66,7 +67,7 @@ struct Typeface::Face {
 
 Typeface::Typeface(const std::filesystem::path& file) : face(std::make_unique<Face>()) {
   const auto check = [&file](FT_Error error) {
-    if (error) throw FatalError(fmt::format("the font {} is missing or broken", file.string()));
+    if (error) throw FatalError(fmt::format("the font {} is missing or broken", OutsidePath(file)));
   };
   face->bytes = ReadFile(file).value_or("");
 

@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include "engine/core/outside_text.h"
 #include "engine/core/scope_exit.h"
 
 namespace sous {
@@ -51,8 +52,8 @@ int FreeOrOldestChannel() {
 
 MixerSound::MixerSound(const AssetLibrary& assets, LogSink& log) : assets(assets) {
   if (!Open(kBufferSamples)) {
-    log.Write(LogLevel::Warning,
-              fmt::format("There is no sound device, so the game is silent: {}", SDL_GetError()));
+    log.Write(LogLevel::Warning, fmt::format("There is no sound device, so the game is silent: {}",
+                                             OutsideText(SDL_GetError())));
     // On a device that leads nowhere, clips still last as long as they should.
     audio.reset();
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);

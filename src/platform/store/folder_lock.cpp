@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/core/errors.h"
+#include "engine/core/outside_text.h"
 
 namespace sous {
 
@@ -16,7 +17,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder)
   if (descriptor < 0 || flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
   close(descriptor);
   throw FatalError(fmt::format("another copy of the game is already running on the save in {}",
-                               folder.string()));
+                               OutsidePath(folder)));
 }
 
 FolderLock::~FolderLock() {

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include "engine/core/outside_text.h"
 #include "platform/owned.h"
 
 namespace sous {
@@ -160,7 +161,8 @@ void PrefsFile::Execute(const char* sql) {
 
 int PrefsFile::Check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-  throw Error(sqlite3_errmsg(database.get()),
+  // A message may name what the file holds.
+  throw Error(OutsideText(sqlite3_errmsg(database.get())),
               CauseOf(result, sqlite3_system_errno(database.get())));
 }
 

@@ -9,6 +9,8 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include "engine/core/outside_text.h"
+
 namespace sous {
 namespace {
 
@@ -78,7 +80,7 @@ void SqliteStore::Commit() {
   commitsUntilRetry = kCommitsBetweenRetries;
   if (wasSteady) {
     log.Write(LogLevel::Error, fmt::format("Saving to {} failed ({}) and will be tried again",
-                                           path.string(), lastFailure));
+                                           OutsidePath(path), lastFailure));
   }
 }
 
@@ -90,7 +92,7 @@ void SqliteStore::TellObstacle() {
   log.Write(LogLevel::Error,
             fmt::format("The save {}{} cannot be written ({}), so nothing of this run is kept "
                         "until it can be",
-                        isFolder ? "folder " : "", obstacle.place.string(), lastFailure));
+                        isFolder ? "folder " : "", OutsidePath(obstacle.place), lastFailure));
 }
 
 void SqliteStore::Load() {
@@ -113,7 +115,7 @@ void SqliteStore::Load() {
   // A file that a crash or a full disk left without a byte reads as a new game.
   if (size == 0 && committed.empty()) {
     log.Write(LogLevel::Error,
-              fmt::format("The save {} is empty, so a new game begins", path.string()));
+              fmt::format("The save {} is empty, so a new game begins", OutsidePath(path)));
   }
 }
 
@@ -128,7 +130,7 @@ void SqliteStore::SetAside(std::string_view reason) {
   // All that is known goes into the new file.
   pending.merge(std::exchange(committed, {}));
   log.Write(LogLevel::Error, fmt::format("The save is damaged ({}) and was set aside as {}", reason,
-                                         aside.string()));
+                                         OutsidePath(aside)));
 }
 
 void SqliteStore::StopSaving(std::string_view reason) {
@@ -136,7 +138,7 @@ void SqliteStore::StopSaving(std::string_view reason) {
   fault = SaveFault::SaveUnreadable;
   log.Write(LogLevel::Error,
             fmt::format("The save {} cannot be read ({}), so this run will not be saved",
-                        path.string(), reason));
+                        OutsidePath(path), reason));
 }
 
 void SqliteStore::ReadWithoutRoom(std::string_view reason) {
@@ -151,7 +153,7 @@ void SqliteStore::ReadWithoutRoom(std::string_view reason) {
     log.Write(LogLevel::Error,
               fmt::format("The save {} is untouched, but the disk is full ({}) and it needs room "
                           "to be read, so this run will not be saved",
-                          path.string(), error.what()));
+                          OutsidePath(path), error.what()));
     return;
   }
   fault = SaveFault::DiskFull;
@@ -159,7 +161,7 @@ void SqliteStore::ReadWithoutRoom(std::string_view reason) {
   log.Write(LogLevel::Error,
             fmt::format("The save {} was read, but the disk is full ({}): the game is saved when "
                         "there is room",
-                        path.string(), reason));
+                        OutsidePath(path), reason));
 }
 
 void SqliteStore::Save() {
@@ -218,7 +220,7 @@ void SqliteStore::SayWhatIsLost() const {
           : fmt::format("Nothing of this run, which began at {:%F %T}, could be kept",
                         lastGoodSave);
   log.Write(LogLevel::Error,
-            fmt::format("{}: saving to {} failed ({})", lost, path.string(), lastFailure));
+            fmt::format("{}: saving to {} failed ({})", lost, OutsidePath(path), lastFailure));
 }
 
 }  // namespace sous

@@ -10,6 +10,8 @@
 namespace sous {
 namespace {
 
+using testing::HasSubstr;
+
 constexpr std::size_t kDiskSize = 512 * 1024;
 constexpr const char* kFullDisk = "the disk is full";
 constexpr const char* kNotSaved = "is not being saved";
@@ -18,10 +20,17 @@ void EarnCoins() { UserRecord().AddCurrency(CurrencyType::SilveCoin, 10); }
 
 /// Made before the device, which opens the save at once.
 struct SaveFolders {
-  SaveFolders() { blocked.Write("sous-slide", "a file where the folder should be"); }
+  SaveFolders() {
+    blocked.Write("sous-slide", "a file where the folder should be");
+    blocked.Write(kOddName, "a file where the folder should be");
+  }
 
   std::filesystem::path OnSmallDisk() const { return disk.Path(); }
   std::filesystem::path Unwritable() const { return blocked.Path() / "sous-slide"; }
+  /// As a folder named in a variable of the system may be.
+  std::filesystem::path OddlyNamed() const { return blocked.Path() / kOddName; }
+
+  static constexpr const char* kOddName = "odd\x1b[31m\nname";
 
   SmallDisk disk{kDiskSize};
   TempFolder blocked;
@@ -58,6 +67,11 @@ class FullDiskNoticeTest : public SaveNoticeTest {
 class UnwritableFolderNoticeTest : public SaveNoticeTest {
  protected:
   UnwritableFolderNoticeTest() : SaveNoticeTest(&SaveFolders::Unwritable) {}
+};
+
+class OddSaveFolderTest : public SaveNoticeTest {
+ protected:
+  OddSaveFolderTest() : SaveNoticeTest(&SaveFolders::OddlyNamed) {}
 };
 
 TEST_F(FullDiskNoticeTest, IsToldOnceForEachStretchOfFailingSaves) {
@@ -113,6 +127,18 @@ TEST_F(UnwritableFolderNoticeTest, CanBeClosedOverTheShadeOfATutorialStep) {
            TutorialManager::Instance()->FadingScreen->IsActiveAndEnabled();
   }));
   EXPECT_TRUE(TakeNotice(kNotSaved));
+}
+
+TEST_F(OddSaveFolderTest, IsNamedInTheLogWithoutItsControlBytes) {
+  StartAtHome();
+  ASSERT_TRUE(TakeNotice(kNotSaved));
+  PlayAWhile();
+  Stop();
+  const std::vector<std::string> lines = device.log.Take();
+  EXPECT_THAT(lines, testing::Contains(HasSubstr("cannot be written")));
+  EXPECT_THAT(lines, testing::Each(testing::Truly([](const std::string& line) {
+                return std::ranges::none_of(line, [](unsigned char byte) { return byte < ' '; });
+              })));
 }
 
 }  // namespace
