@@ -178,17 +178,18 @@ TEST_F(SavedPrefs, AFullDiskKeepsTheLastGoodSaveAndQuittingTriesOnceMore) {
 }
 
 TEST_F(SavedPrefs, AFullDiskIsToldOnceAndWhatQuittingCannotKeepIsSaid) {
-  const SmallDisk disk(kDiskSize);
+  const SmallDisk disk(2 * kDiskSize);
   if (!disk.IsMounted()) GTEST_SKIP() << "a disk cannot be mounted here";
   MoveTo(disk);
-  const auto saveCoinsAndHistory = [&](int coins) {
-    store->SetString("history", std::string(100'000, static_cast<char>('a' + coins % 26)));
+  // More than the room that the file and its log keep ahead.
+  const auto saveCoinsAndHistory = [&](int coins, std::size_t bytes) {
+    store->SetString(fmt::format("history{}", coins), std::string(bytes, 'h'));
     SaveCoins(coins);
   };
   const std::string full = "database or disk is full";
-  saveCoinsAndHistory(100);
+  SaveCoins(100);
   disk.Fill();
-  saveCoinsAndHistory(40);
+  saveCoinsAndHistory(40, 100'000);
   PassSeconds(3);
   EXPECT_EQ(store->Fault(), SaveFault::DiskFull);
   EXPECT_THAT(log.Take(), ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr(full))));
@@ -201,8 +202,9 @@ TEST_F(SavedPrefs, AFullDiskIsToldOnceAndWhatQuittingCannotKeepIsSaid) {
 
   // Room that goes again soon after is not told again, nor its coming back.
   disk.Fill();
-  saveCoinsAndHistory(35);
+  saveCoinsAndHistory(35, 300'000);
   PassSeconds(3);
+  EXPECT_EQ(store->GetInt("coins"), 35);
   disk.Free();
   PassSeconds(1);
   EXPECT_THAT(log.Take(), IsEmpty());
@@ -213,7 +215,7 @@ TEST_F(SavedPrefs, AFullDiskIsToldOnceAndWhatQuittingCannotKeepIsSaid) {
 
   disk.Fill();
   clock.Poll(60);
-  saveCoinsAndHistory(30);
+  saveCoinsAndHistory(30, 300'000);
   PassSeconds(3);
   store.reset();
   EXPECT_THAT(log.Take(), ElementsAre(HasSubstr(full),

@@ -16,6 +16,9 @@ namespace {
 /// How long to wait for another program that has the file open. A frame cannot wait long.
 constexpr int kReadPatienceMs = 2000;
 constexpr int kWritePatienceMs = 20;
+/// The file grows by so much at a time. The room that it keeps ahead lets the write-ahead log be
+/// copied in and closed where the disk has filled up meanwhile, which frees the log's own room.
+constexpr int kGrowthBytes = 64 * 1024;
 /// An extended result code keeps the primary one in its lowest byte.
 constexpr int kPrimaryResult = 0xff;
 
@@ -124,11 +127,14 @@ void PrefsFile::ReadInto(StoredValues& values) {
 
 void PrefsFile::Write(const StoredValues& values) {
   sqlite3_busy_timeout(database.get(), kWritePatienceMs);
-  if (!std::exchange(hasLog, true)) {
+  const bool isFirst = !std::exchange(hasLog, true);
+  if (isFirst) {
     // With a write-ahead log a commit waits for the disk once, not three times.
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
     // Wiping the pages that a long record has left would double what is written.
     Execute("PRAGMA secure_delete = OFF");
+    int growth = kGrowthBytes;
+    Check(sqlite3_file_control(database.get(), "main", SQLITE_FCNTL_CHUNK_SIZE, &growth));
     Execute(kCreateTable);
     CheckShape();
     writer = std::make_unique<Writer>(*this);
@@ -140,6 +146,8 @@ void PrefsFile::Write(const StoredValues& values) {
     writer->put.Run();
   }
   writer->commit.Run();
+  // So that the file has the room ahead from the first, whatever an older game left.
+  if (isFirst) Execute("PRAGMA wal_checkpoint(PASSIVE)");
 }
 
 void PrefsFile::CheckShape() const {

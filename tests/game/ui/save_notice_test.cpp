@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include "engine/core/json_reader.h"
 #include "game/guide/tutorial_manager.h"
 #include "game/records/db_controller.h"
@@ -15,6 +17,7 @@ using testing::HasSubstr;
 constexpr std::size_t kDiskSize = 512 * 1024;
 constexpr const char* kFullDisk = "the disk is full";
 constexpr const char* kNotSaved = "is not being saved";
+constexpr const char* kFailing = "cannot be saved just now";
 
 void EarnCoins() { UserRecord().AddCurrency(CurrencyType::SilveCoin, 10); }
 
@@ -94,11 +97,17 @@ TEST_F(FullDiskNoticeTest, IsToldOnceForEachStretchOfFailingSaves) {
   PlayAWhile();
   EXPECT_FALSE(ShowsText(kFullDisk));
   Wait(SqliteStore::kCommitsOfSteadySaving / kFramesPerSecond);
-  disk.Fill();
+  // The file keeps room ahead for saves of the size of these, so let the file refuse them.
+  sqlite3* jam = nullptr;
+  sqlite3_open((disk.Path() / "prefs.db").c_str(), &jam);
+  sqlite3_exec(jam,
+               "CREATE TRIGGER jam BEFORE INSERT ON prefs BEGIN SELECT RAISE(FAIL, 'jam'); END",
+               nullptr, nullptr, nullptr);
+  sqlite3_close(jam);
   EarnCoins();
-  EXPECT_TRUE(TakeNotice(kFullDisk));
+  EXPECT_TRUE(TakeNotice(kFailing));
   PlayAWhile();
-  EXPECT_FALSE(ShowsText(kFullDisk));
+  EXPECT_FALSE(ShowsText(kFailing));
 }
 
 TEST_F(UnwritableFolderNoticeTest, IsToldOnceAndTheRunIsKeptOnceTheFolderCanBeWritten) {
