@@ -46,9 +46,8 @@ std::vector<std::vector<Vec2i>> SaveAGame(const std::filesystem::path& folder) {
 }
 
 GameplayDB StoredRun(const std::filesystem::path& folder) {
-  StoredValues values;
-  PrefsFile(folder / "prefs.db").ReadInto(values);
-  const auto& text = std::get<std::string>(values.at(std::string(DBKey::GAMEPLAY_DB)));
+  const auto stored = PrefsFile(folder / "prefs.db").ReadOne(DBKey::GAMEPLAY_DB);
+  const auto& text = std::get<std::string>(stored.value());
   return FromJson<GameplayDB>(text, JsonRules::Stored);
 }
 

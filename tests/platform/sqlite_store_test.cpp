@@ -468,6 +468,17 @@ TEST_F(SavedPrefs, DamageDuringPlayLosesNothing) {
   }
 }
 
+TEST_F(SavedPrefs, AKeptTextIsReadOnlyWhenAskedFor) {
+  const std::string kept = std::string("record") + std::string(kKeptTextMark);
+  store->SetString(kept, std::string(100'000, 'k'));
+  SaveCoins(5);
+  Reopen();
+  EXPECT_FALSE(store->Committed().contains(kept)) << "not read at the start";
+  EXPECT_TRUE(store->HasKey(kept));
+  EXPECT_EQ(store->GetString(kept), std::string(100'000, 'k'));
+  EXPECT_THAT(log.Take(), IsEmpty());
+}
+
 TEST_F(SavedPrefs, ASaveThatCouldNotBeReadIsNotReplacedByANewGame) {
   SaveCoins(100);
   store.reset();

@@ -30,10 +30,9 @@ json::value StoredAsJson(const StoredValue& value) {
 }
 
 void RunRecord(Driver& driver, Arguments& arguments, json::object& answer) {
-  const StoredValues& stored = driver.device.store.Committed();
-  const auto found = stored.find(arguments.Word("KEY"));
+  const StoredValue* stored = driver.device.store.FindCommitted(arguments.Word("KEY"));
   arguments.End();
-  answer["value"] = found == stored.end() ? json::value() : StoredAsJson(found->second);
+  answer["value"] = stored ? StoredAsJson(*stored) : json::value();
 }
 
 void RunAds(Driver& driver, Arguments& arguments, json::object& /*answer*/) {

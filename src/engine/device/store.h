@@ -13,6 +13,10 @@ namespace sous {
 BOOST_DEFINE_ENUM_CLASS(SaveFault, None, DiskFull, WriteFailing, FolderNotWritable, SaveUnreadable,
                         SaveNeedsRoom)
 
+/// A key that holds this holds a text kept for a recovery by hand. The game reads one only when it
+/// keeps another, so a store need not read them when it opens.
+constexpr std::string_view kKeptTextMark = ".damaged";
+
 /// The stored key/value settings. A write can be read back at once and becomes lasting with the
 /// next `Commit`, together with all other writes since the last one or not at all.
 class Store {

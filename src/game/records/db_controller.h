@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/device/store.h"
 #include "engine/scene/singleton.h"
 #include "game/records/firebase_config_db.h"
 #include "game/records/game_setting_db.h"
@@ -21,7 +22,7 @@ struct DBKey {
   static constexpr std::string_view SHOP_DB = "SHOP_DB";
   static constexpr std::string_view FIREBASE_CONFIG_DB = "FIREBASE_CONFIG_DB";
   /// Appended to a key, under which an unreadable text is kept.
-  static constexpr std::string_view kDamagedSuffix = ".damaged";
+  static constexpr std::string_view kDamagedSuffix = kKeptTextMark;
   /// Of one record: the first, and the latest after it.
   static constexpr int kMostKeptTexts = 10;
 

@@ -28,10 +28,13 @@ void MemoryStore::Set(std::string_view key, StoredValue value) {
 }
 
 const StoredValue* MemoryStore::Find(std::string_view key) const {
-  for (const StoredValues* values : {&pending, &committed}) {
-    if (const auto found = values->find(key); found != values->end()) return &found->second;
-  }
-  return nullptr;
+  const auto found = pending.find(key);
+  return found != pending.end() ? &found->second : FindCommitted(key);
+}
+
+const StoredValue* MemoryStore::FindCommitted(std::string_view key) const {
+  const auto found = committed.find(key);
+  return found != committed.end() ? &found->second : FindUnread(key);
 }
 
 }  // namespace sous

@@ -23,10 +23,16 @@ class MemoryStore : public Store {
   void Commit() override;
   SaveFault Fault() const override { return SaveFault::None; }
 
-  /// What a game that was killed now would find at its next start.
+  /// What a game that was killed now would find at its next start, but for the kept texts that
+  /// have not been read.
   const StoredValues& Committed() const { return committed; }
+  /// Of what a game that was killed now would find, the value under the key, or none.
+  const StoredValue* FindCommitted(std::string_view key) const;
 
  protected:
+  /// A value that lasts but has not been read, which this reads.
+  virtual const StoredValue* FindUnread(std::string_view /*key*/) const { return nullptr; }
+
   StoredValues committed;
   StoredValues pending;
 

@@ -32,6 +32,11 @@ std::string TextIn(sqlite3_stmt* row, int column) {
   return bytes ? std::string(bytes, sqlite3_column_bytes(row, column)) : std::string();
 }
 
+StoredValue ValueIn(sqlite3_stmt* row, int column) {
+  if (sqlite3_column_type(row, column) == SQLITE_INTEGER) return sqlite3_column_int(row, column);
+  return TextIn(row, column);
+}
+
 PrefsFile::Error::Cause CauseOf(int result, int systemError) {
   const bool isOutOfRoom = systemError == ENOSPC || systemError == EDQUOT;
   switch (result & kPrimaryResult) {
@@ -113,16 +118,28 @@ PrefsFile::~PrefsFile() {
   }
 }
 
-void PrefsFile::ReadInto(StoredValues& values) {
+void PrefsFile::ReadInto(StoredValues& values, KeySet& kept) {
   sqlite3_busy_timeout(database.get(), kReadPatienceMs);
   if (!Statement(*this, "SELECT 1 FROM sqlite_schema WHERE name = 'prefs'").Step()) return;
   CheckShape();
-  const Statement rows(*this, "SELECT key, value FROM prefs WHERE value IS NOT NULL");
-  while (rows.Step()) {
-    const bool isNumber = sqlite3_column_type(rows.Get(), 1) == SQLITE_INTEGER;
-    values[TextIn(rows.Get(), 0)] =
-        isNumber ? StoredValue(sqlite3_column_int(rows.Get(), 1)) : TextIn(rows.Get(), 1);
-  }
+  const std::string mark(kKeptTextMark);
+  const Statement rows(
+      *this, "SELECT key, value FROM prefs WHERE value IS NOT NULL AND instr(key, ?1) = 0");
+  rows.Bind(1, mark);
+  while (rows.Step()) values[TextIn(rows.Get(), 0)] = ValueIn(rows.Get(), 1);
+  const Statement keptKeys(*this,
+                           "SELECT key FROM prefs WHERE value IS NOT NULL AND instr(key, ?1) > 0");
+  keptKeys.Bind(1, mark);
+  while (keptKeys.Step()) kept.insert(TextIn(keptKeys.Get(), 0));
+}
+
+std::optional<StoredValue> PrefsFile::ReadOne(std::string_view key) const {
+  sqlite3_busy_timeout(database.get(), kReadPatienceMs);
+  const std::string wanted(key);
+  const Statement row(*this, "SELECT value FROM prefs WHERE key = ?1 AND value IS NOT NULL");
+  row.Bind(1, wanted);
+  if (!row.Step()) return std::nullopt;
+  return ValueIn(row.Get(), 0);
 }
 
 void PrefsFile::Write(const StoredValues& values) {

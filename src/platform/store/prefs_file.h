@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -10,6 +12,8 @@
 struct sqlite3;
 
 namespace sous {
+
+using KeySet = std::set<std::string, std::less<>>;
 
 /// An open SQLite file with the table `prefs`. Every call may throw `PrefsFile::Error`.
 class PrefsFile {
@@ -38,8 +42,10 @@ class PrefsFile {
   explicit PrefsFile(const std::filesystem::path& file, Access access = Access::ReadWrite);
   ~PrefsFile();
 
-  /// After a failure, `values` holds the rows that could still be read.
-  void ReadInto(StoredValues& values);
+  /// After a failure, `values` holds the rows that could still be read. Of the kept texts, only
+  /// the keys are read, into `kept`.
+  void ReadInto(StoredValues& values, KeySet& kept);
+  std::optional<StoredValue> ReadOne(std::string_view key) const;
   /// All or none. After a failure the file must be opened anew.
   void Write(const StoredValues& values);
 

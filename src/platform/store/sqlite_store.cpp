@@ -102,7 +102,7 @@ void SqliteStore::Load() {
     return;
   }
   try {
-    file.emplace(path).ReadInto(committed);
+    file.emplace(path).ReadInto(committed, unread);
   } catch (const PrefsFile::Error& error) {
     file.reset();
     switch (error.cause) {
@@ -128,7 +128,10 @@ void SqliteStore::SetAside(std::string_view reason) {
   fs::rename(path, aside, error);
   if (error) return StopSaving(reason);
   // All that is known goes into the new file.
-  pending.merge(std::exchange(committed, {}));
+  StoredValues known = AllRead();
+  pending.merge(known);
+  committed.clear();
+  readLate.clear();
   log.Write(LogLevel::Error, fmt::format("The save is damaged ({}) and was set aside as {}", reason,
                                          OutsidePath(aside)));
 }
@@ -145,7 +148,12 @@ void SqliteStore::ReadWithoutRoom(std::string_view reason) {
   // What the failed read found may be a part.
   committed.clear();
   try {
-    PrefsFile(path, PrefsFile::Access::ReadWithoutRoom).ReadInto(committed);
+    // This way cannot be taken again for a kept text when the game asks for it.
+    PrefsFile reading(path, PrefsFile::Access::ReadWithoutRoom);
+    reading.ReadInto(committed, unread);
+    for (const std::string& key : std::exchange(unread, {})) {
+      if (std::optional<StoredValue> kept = reading.ReadOne(key)) committed[key] = std::move(*kept);
+    }
   } catch (const PrefsFile::Error& error) {
     committed.clear();
     maySave = false;
@@ -188,7 +196,7 @@ void SqliteStore::Save() {
 std::optional<PrefsFile::Error> SqliteStore::Write() {
   StoredValues all;
   if (mustWriteAll) {
-    all = committed;
+    all = AllRead();
     for (const auto& [key, value] : pending) all.insert_or_assign(key, value);
   }
   for (int attempt = 1;; ++attempt) {
@@ -221,6 +229,30 @@ void SqliteStore::SayWhatIsLost() const {
                         lastGoodSave);
   log.Write(LogLevel::Error,
             fmt::format("{}: saving to {} failed ({})", lost, OutsidePath(path), lastFailure));
+}
+
+const StoredValue* SqliteStore::FindUnread(std::string_view key) const {
+  if (const auto read = readLate.find(key); read != readLate.end()) return &read->second;
+  const auto unreadKey = unread.find(key);
+  if (unreadKey == unread.end()) return nullptr;
+  std::optional<StoredValue> value;
+  try {
+    value = file ? file->ReadOne(key)
+                 : PrefsFile(path, PrefsFile::Access::ReadWithoutRoom).ReadOne(key);
+  } catch (const PrefsFile::Error& error) {
+    log.Write(LogLevel::Error, fmt::format("The kept text {} cannot be read from {} ({})",
+                                           OutsideText(key), OutsidePath(path), error.what()));
+  }
+  unread.erase(unreadKey);
+  if (!value) return nullptr;
+  return &readLate.insert_or_assign(std::string(key), std::move(*value)).first->second;
+}
+
+StoredValues SqliteStore::AllRead() const {
+  for (const std::string& key : KeySet(unread)) FindUnread(key);
+  StoredValues all = committed;
+  for (const auto& [key, value] : readLate) all.emplace(key, value);
+  return all;
 }
 
 }  // namespace sous

@@ -50,6 +50,9 @@ class SqliteStore final : public MemoryStore {
   /// Writes what waits, or all that is known, and gives what failed.
   std::optional<PrefsFile::Error> Write();
   void SayWhatIsLost() const;
+  const StoredValue* FindUnread(std::string_view key) const override;
+  /// Of the kept texts, those that have been read, with all else that lasts.
+  StoredValues AllRead() const;
 
   std::filesystem::path path;
   LogSink& log;
@@ -57,6 +60,9 @@ class SqliteStore final : public MemoryStore {
   Obstacle obstacle;
   FolderLock lock;
   std::optional<PrefsFile> file;
+  /// The kept texts that lie in the file and have not been read.
+  mutable KeySet unread;
+  mutable StoredValues readLate;
   /// Off when a save lies there that could not be read: it must not be replaced by a new game.
   bool maySave = true;
   /// After a start that could not write: the folder that can be written at last may hold another
