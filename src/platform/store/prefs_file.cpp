@@ -144,8 +144,7 @@ std::optional<StoredValue> PrefsFile::ReadOne(std::string_view key) const {
 
 void PrefsFile::Write(const StoredValues& values) {
   sqlite3_busy_timeout(database.get(), kWritePatienceMs);
-  const bool isFirst = !std::exchange(hasLog, true);
-  if (isFirst) {
+  if (!std::exchange(hasLog, true)) {
     // With a write-ahead log a commit waits for the disk once, not three times.
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
     // Wiping the pages that a long record has left would double what is written.
@@ -163,8 +162,6 @@ void PrefsFile::Write(const StoredValues& values) {
     writer->put.Run();
   }
   writer->commit.Run();
-  // So that the file has the room ahead from the first, whatever an older game left.
-  if (isFirst) Execute("PRAGMA wal_checkpoint(PASSIVE)");
 }
 
 void PrefsFile::CheckShape() const {
