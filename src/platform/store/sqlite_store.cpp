@@ -1,5 +1,6 @@
 #include "platform/store/sqlite_store.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <utility>
@@ -68,7 +69,9 @@ SqliteStore::~SqliteStore() {
 }
 
 void SqliteStore::Commit() {
-  if (++commitsSinceFailure >= kCommitsOfSteadySaving && lastFailure.empty()) {
+  // Counted no further, so that a run of any length cannot overflow it.
+  commitsSinceFailure = std::min(commitsSinceFailure + 1, kCommitsOfSteadySaving);
+  if (commitsSinceFailure == kCommitsOfSteadySaving && lastFailure.empty()) {
     fault = SaveFault::None;
     hasToldWorksAgain = false;
   }
