@@ -108,6 +108,8 @@ void SqliteStore::Load() {
     file.emplace(path).ReadInto(committed, unread);
   } catch (const PrefsFile::Error& error) {
     file.reset();
+    // What the failed read found of the kept texts cannot be trusted to be read later.
+    unread.clear();
     switch (error.cause) {
       case PrefsFile::Error::Cause::Damage: SetAside(error.what()); break;
       case PrefsFile::Error::Cause::DiskFull: ReadWithoutRoom(error.what()); break;
@@ -159,6 +161,7 @@ void SqliteStore::ReadWithoutRoom(std::string_view reason) {
     }
   } catch (const PrefsFile::Error& error) {
     committed.clear();
+    unread.clear();
     maySave = false;
     fault = SaveFault::SaveNeedsRoom;
     log.Write(LogLevel::Error,
