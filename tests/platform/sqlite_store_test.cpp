@@ -265,8 +265,8 @@ TEST_F(SavedPrefs, AFolderThatCannotBeWrittenAtTheStartIsNamedOnceAndWrittenWhen
     saved.SetInt("best", 900);
     return place;
   };
-  const auto locked = folder.Path() / "locked";
-  const auto plain = folder.Path() / "plain";
+  const std::filesystem::path locked = folder.Path() / "locked";
+  const std::filesystem::path plain = folder.Path() / "plain";
   using std::filesystem::perm_options;
   using std::filesystem::perms;
   const Case cases[] = {
@@ -281,7 +281,7 @@ TEST_F(SavedPrefs, AFolderThatCannotBeWrittenAtTheStartIsNamedOnceAndWrittenWhen
        [&] {
          withSave(locked);
          permissions(locked, perms::owner_write, perm_options::remove);
-         return locked;
+         return std::filesystem::path(locked);
        },
        [&] { permissions(locked, perms::owner_write, perm_options::add); }, nullptr, true},
       {"Permission denied",
@@ -289,7 +289,7 @@ TEST_F(SavedPrefs, AFolderThatCannotBeWrittenAtTheStartIsNamedOnceAndWrittenWhen
          withSave(plain);
          permissions(plain / "prefs.db", perms::all, perm_options::remove);
          permissions(plain / "prefs.db", perms::owner_read, perm_options::add);
-         return plain;
+         return std::filesystem::path(plain);
        },
        [&] { permissions(plain / "prefs.db", perms::owner_write, perm_options::add); }, "prefs.db",
        true},

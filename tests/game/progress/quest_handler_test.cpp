@@ -12,6 +12,7 @@
 #include "game/progress/db_mapping_main.h"
 #include "game/progress/progress_test.h"
 #include "game/progress/score_history_handler.h"
+#include "support/far_clocks.h"
 
 namespace sous {
 namespace {
@@ -193,15 +194,7 @@ TEST_F(QuestTest, ADayOfAClockThatReadFarAheadEndsWhenTheClockIsSetRight) {
     EXPECT_EQ(DateOf(ParseIsoText(saved.gameQuestData.DailyTime).value()), UtcToday());
     return saved.userGameData.TotalLoginStreakDay;
   };
-  const struct {
-    const char* start;
-    const char* ahead;
-    std::vector<const char*> later;
-  } runs[] = {{"2028-03-10T10:00:00Z",
-               "2099-06-01T10:00:00Z",
-               {"2028-03-11T10:00:00Z", "2028-03-20T10:00:00Z", "2030-01-01T10:00:00Z"}},
-              {"2037-01-10T10:00:00Z", "2038-01-19T03:14:08Z", {"2037-01-11T10:00:00Z"}}};
-  for (const auto& run : runs) {
+  for (const FarClockRun& run : FarClockRuns()) {
     SCOPED_TRACE(run.ahead);
     playAndClaim(run.start);
     playAndClaim(run.ahead);

@@ -96,7 +96,7 @@ TEST_F(FullDiskNoticeTest, IsToldOnceForEachStretchOfFailingSaves) {
   disk.Free();
   PlayAWhile();
   EXPECT_FALSE(ShowsText(kFullDisk));
-  Wait(SqliteStore::kCommitsOfSteadySaving / kFramesPerSecond);
+  Wait(static_cast<float>(SqliteStore::kCommitsOfSteadySaving) / kFramesPerSecond);
   // The file keeps room ahead for saves of the size of these, so let the file refuse them.
   sqlite3* jam = nullptr;
   sqlite3_open((disk.Path() / "prefs.db").c_str(), &jam);

@@ -13,6 +13,7 @@
 #include "game/home/shop/shop_popup.h"
 #include "game/progress/db_mapping_main.h"
 #include "game/records/db_controller.h"
+#include "support/far_clocks.h"
 #include "support/game_test.h"
 
 namespace sous {
@@ -364,15 +365,7 @@ TEST_F(ShopTest, AClockTurnedBackOpensNoDayTwice) {
 
 TEST_F(ShopTest, ADayOfAClockThatReadFarAheadEndsWhenTheClockIsSetRight) {
   const Goods gift{{"GoldCoin", 5}};
-  const struct {
-    const char* start;
-    const char* ahead;
-    std::vector<const char*> later;
-  } runs[] = {{"2028-03-10T10:00:00Z",
-               "2099-06-01T10:00:00Z",
-               {"2028-03-11T10:00:00Z", "2028-03-20T10:00:00Z", "2030-01-01T10:00:00Z"}},
-              {"2037-01-10T10:00:00Z", "2038-01-19T03:14:08Z", {"2037-01-11T10:00:00Z"}}};
-  for (const auto& run : runs) {
+  for (const FarClockRun& run : FarClockRuns()) {
     SCOPED_TRACE(run.ahead);
     device.clock.SetUtc(ParseIsoText(run.start).value());
     StartInShop();
