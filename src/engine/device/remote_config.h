@@ -40,8 +40,8 @@ class RemoteConfig : public Tracked {
   virtual const std::string& LastError() const = 0;
   virtual void Activate() = 0;
 
-  /// In order. A copy, as the next `Activate` may drop the values that it was taken from.
-  virtual std::vector<std::string> Keys() const = 0;
+  /// In order. They share the values that they come from, which the next `Activate` may drop.
+  virtual std::shared_ptr<const std::vector<std::string>> Keys() const = 0;
   /// Empty for a key that the server does not have.
   virtual std::string GetString(std::string_view key) const = 0;
 

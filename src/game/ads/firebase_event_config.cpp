@@ -38,7 +38,7 @@ Task<> FirebaseEventConfig::InitializeEventConfig() {
 }
 
 void FirebaseEventConfig::OnUpdateFirebaseConfig() const {
-  if (!remoteConfig || remoteConfig->Keys().empty()) return;
+  if (!remoteConfig || remoteConfig->Keys()->empty()) return;
   for (const FirebaseConfig& entry : firebaseConfigs) {
     const std::string json = remoteConfig->GetString(entry.configKey);
     if (!json.empty()) Apply(entry.configType, json);

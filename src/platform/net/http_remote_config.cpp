@@ -74,7 +74,9 @@ class HttpRemoteConfig : public RemoteConfig {
     fetchedIsActive = true;
   }
 
-  std::vector<std::string> Keys() const override { return active->Keys(); }
+  std::shared_ptr<const std::vector<std::string>> Keys() const override {
+    return {active, &active->Keys()};
+  }
 
   std::string GetString(std::string_view key) const override { return active->Find(key); }
 

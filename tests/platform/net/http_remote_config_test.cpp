@@ -26,13 +26,13 @@ class RemoteValues : public AppTest {
 
 TEST_F(RemoteValues, AreNoneUntilAnAnswerIsActivatedAndStayUntilAnother) {
   config->Activate();
-  EXPECT_THAT(config->Keys(), IsEmpty());
+  EXPECT_THAT(*config->Keys(), IsEmpty());
   EXPECT_EQ(config->GetString("soup"), "");
 
   server.Serve(R"({"soup": "hot"})");
   FetchAndActivate();
-  const auto& keys = config->Keys();
-  EXPECT_THAT(keys, ElementsAre("soup"));
+  const auto keys = config->Keys();
+  EXPECT_THAT(*keys, ElementsAre("soup"));
 
   server.Serve("", 503);
   FetchAndActivate();
@@ -40,10 +40,10 @@ TEST_F(RemoteValues, AreNoneUntilAnAnswerIsActivatedAndStayUntilAnother) {
 
   server.Serve(R"({"bread": 2})");
   FetchAndActivate();
-  EXPECT_THAT(config->Keys(), ElementsAre("bread"));
+  EXPECT_THAT(*config->Keys(), ElementsAre("bread"));
   EXPECT_EQ(config->GetString("soup"), "");
   // The keys that were read before are still what they were.
-  EXPECT_THAT(keys, ElementsAre("soup"));
+  EXPECT_THAT(*keys, ElementsAre("soup"));
 }
 
 }  // namespace
