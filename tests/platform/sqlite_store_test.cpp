@@ -468,6 +468,20 @@ TEST_F(SavedPrefs, DamageDuringPlayLosesNothing) {
   }
 }
 
+TEST_F(SavedPrefs, DamageDuringPlayCarriesTheKeptTextsThatCanStillBeRead) {
+  const std::string kept = std::string("record") + std::string(kKeptTextMark);
+  store->SetString(kept, "as it was");
+  SaveCoins(5);
+  Reopen();
+  // Its rows can still be read, but no longer written.
+  Sql(Connect(), "ALTER TABLE prefs ADD COLUMN flavour DEFAULT 1");
+  SaveCoins(6);
+  PassSeconds(2);
+  EXPECT_THAT(log.Take(),
+              AllOf(Contains(HasSubstr("set aside")), Not(Contains(HasSubstr("cannot be read")))));
+  EXPECT_THAT(OnDisk(), ElementsAre("coins=6", kept + "='as it was'"));
+}
+
 TEST_F(SavedPrefs, AKeptTextIsReadOnlyWhenAskedFor) {
   const std::string kept = std::string("record") + std::string(kKeptTextMark);
   store->SetString(kept, std::string(100'000, 'k'));

@@ -129,11 +129,11 @@ void SqliteStore::SetAside(std::string_view reason) {
   for (int number = 1; aside.empty() || IsKnownToExist(aside); ++number) {
     aside = fmt::format("{}.damaged-{}", path.string(), number);
   }
+  // All that is known goes into the new file, the kept texts read while the file is still there.
+  StoredValues known = AllRead();
   std::error_code error;
   fs::rename(path, aside, error);
   if (error) return StopSaving(reason);
-  // All that is known goes into the new file.
-  StoredValues known = AllRead();
   pending.merge(known);
   committed.clear();
   readLate.clear();
