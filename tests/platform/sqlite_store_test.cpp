@@ -358,6 +358,8 @@ TEST_F(SavedPrefs, AFolderThatIsNeverMendedIsToldAtTheStartAndAtTheEndOnOneLineE
 TEST_F(SavedPrefs, ASaveLeftByAKillOnAFullDiskIsReadWhereItCanBeAndNeverCalledUnreadable) {
   const SmallDisk disk(kDiskSize);
   if (!disk.IsMounted()) GTEST_SKIP() << "a disk cannot be mounted here";
+  const std::string kept = std::string("record") + std::string(kKeptTextMark);
+  store->SetString(kept, "as it was");
   SaveCoins(100);
   const TempFolder killed;
   copy(folder.Path(), killed.Path());
@@ -391,6 +393,8 @@ TEST_F(SavedPrefs, ASaveLeftByAKillOnAFullDiskIsReadWhereItCanBeAndNeverCalledUn
     file = saveFolder / "prefs.db";
     store.emplace(saveFolder, log, clock);
     EXPECT_EQ(store->GetInt("coins"), test.coins);
+    EXPECT_EQ(store->GetString(kept),
+              test.coins ? std::optional<std::string>("as it was") : std::nullopt);
     EXPECT_EQ(store->Fault(), test.fault);
     const std::vector<std::string> lines = log.Take();
     EXPECT_THAT(lines, Contains(AllOf(HasSubstr(file.string()), HasSubstr("disk is full"),

@@ -153,12 +153,7 @@ void SqliteStore::ReadWithoutRoom(std::string_view reason) {
   // What the failed read found may be a part.
   committed.clear();
   try {
-    // This way cannot be taken again for a kept text when the game asks for it.
-    PrefsFile reading(path, PrefsFile::Access::ReadWithoutRoom);
-    reading.ReadInto(committed, unread);
-    for (const std::string& key : std::exchange(unread, {})) {
-      if (std::optional<StoredValue> kept = reading.ReadOne(key)) committed[key] = std::move(*kept);
-    }
+    PrefsFile(path, PrefsFile::Access::ReadWithoutRoom).ReadInto(committed, unread);
   } catch (const PrefsFile::Error& error) {
     committed.clear();
     unread.clear();
