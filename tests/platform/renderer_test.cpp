@@ -1,5 +1,8 @@
 #include "platform/render/renderer.h"
 
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <numeric>
 
 #include "engine/draw/mask.h"
@@ -9,6 +12,7 @@
 #include "platform/render/window.h"
 #include "sandbox/scoped_variable.h"
 #include "sandbox/temp_folder.h"
+#include "sandbox/virtual_display.h"
 #include "support/app_test.h"
 
 namespace sous {
@@ -148,6 +152,93 @@ TEST_P(Rendering, AFrameDrawnWhereItChangedLooksAsWhenDrawnWhole) {
     mask.SetSize(mask.Size() + Vec2(step % 2 ? 9 : -4, 3));
     expectAlike(fmt::format("a mask resized, step {}", step));
   }
+}
+
+/// What an X server shows at that place, from the dump of its screen that it keeps: a header of
+/// 32-bit fields, most significant byte first, a colour map, and then 32-bit pixels.
+Bitmap ShownOnScreen(const VirtualDisplay& display, Vec2i place, Vec2i size) {
+  std::ifstream file(display.ScreenFile(), std::ios::binary);
+  const std::vector<unsigned char> dump{std::istreambuf_iterator<char>(file), {}};
+  const auto word = [&](std::size_t offset) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = (value << 8U) | dump.at(offset + i);
+    return value;
+  };
+  constexpr std::size_t kHeaderSize = 0;
+  constexpr std::size_t kBytesPerLine = 12 * 4;
+  constexpr std::size_t kColors = 19 * 4;
+  constexpr std::size_t kColorSize = 12;
+  const std::size_t pixels = word(kHeaderSize) + (word(kColors) * kColorSize);
+  Bitmap shown(size);
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      const std::size_t at = pixels + ((y + place.y) * word(kBytesPerLine)) + ((x + place.x) * 4);
+      // Blue, green and red, as the server's own order goes.
+      shown.At(x, y) = {dump.at(at + 2), dump.at(at + 1), dump.at(at), 255};
+    }
+  }
+  return shown;
+}
+
+TEST_P(Rendering, AWindowShowsEachFrameAsWhenDrawnWholeAfterItWasHiddenOrResized) {
+  const VirtualDisplay display(VirtualDisplay::kWidth, VirtualDisplay::kHeight,
+                               VirtualDisplay::Screen::InFile);
+  // Side by side: one drawn where its frames changed, one drawn whole each time.
+  Window changed("x11", Vec2i(kWholeScreen), device.assets);
+  Window whole("x11", Vec2i(kWholeScreen), device.assets);
+  SDL_SetWindowPosition(changed.Get(), 0, 0);
+  SDL_SetWindowPosition(whole.Get(), VirtualDisplay::kWidth / 2, 0);
+  const std::array windows{&changed, &whole};
+  for (Window* window : windows) SDL_ShowWindow(window->Get());
+  const auto shownIn = [&](const Window& window) {
+    Vec2i place{};
+    SDL_GetWindowPosition(window.Get(), &place.x, &place.y);
+    return ShownOnScreen(display, place, window.GetRenderer().Size());
+  };
+  // Frames go on as in the game, which answers what SDL says between them.
+  const auto nextFrame = [&] {
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+      for (Window* window : windows) window->GetRenderer().Handle(event);
+    }
+    const DrawList& list = Draw();
+    whole.GetRenderer().RedrawWhole();
+    for (Window* window : windows) {
+      window->GetRenderer().Draw(list);
+      window->GetRenderer().Present();
+    }
+  };
+  const auto expectAlike = [&](const std::string& moment) {
+    int differing = 0;
+    EXPECT_TRUE(Eventually([&] {
+      nextFrame();
+      const Bitmap seen = shownIn(changed);
+      const Bitmap wanted = shownIn(whole);
+      differing = std::transform_reduce(seen.Data(), seen.Data() + (seen.Size().x * seen.Size().y),
+                                        wanted.Data(), 0, std::plus<>(), std::not_equal_to<>());
+      return seen.Size() == wanted.Size() && differing == 0;
+    })) << moment
+        << ": " << differing << " pixels differ";
+  };
+  const auto resize = [&](Vec2i size) {
+    for (Window* window : windows) SDL_SetWindowSize(window->Get(), size.x, size.y);
+  };
+
+  AddBox({101, 185}).Add<Image>(Sprite("stripes"));
+  Node& dot = AddBox({3, 3}, {-30, -60});
+  dot.Add<Image>(Sprite(), Image::Mode::Solid).color = Color::Hex(0xff0000);
+  expectAlike("the first frame");
+  for (int step = 1; step <= 3; ++step) {
+    dot.SetAnchoredPosition(dot.AnchoredPosition() + Vec2(7.3f, 13.1f));
+    expectAlike(fmt::format("a dot moved, step {}", step));
+  }
+  SDL_HideWindow(changed.Get());
+  SDL_ShowWindow(changed.Get());
+  expectAlike("unchanged, after the window was hidden and shown again");
+  resize(Vec2i(kWholeScreen) + Vec2i(30, 50));
+  expectAlike("at a larger size");
+  dot.SetAnchoredPosition({});
+  resize(Vec2i(kWholeScreen));
+  expectAlike("at the first size again, with the dot moved");
 }
 
 TEST_P(Rendering, TakesTheSmallestCopyThatIsSharp) {

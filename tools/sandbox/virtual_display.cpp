@@ -17,12 +17,29 @@ std::string DisplayOf(Process& server) {
   return ":" + server.Output().front();
 }
 
+std::vector<std::string> ServerCommand(int width, int height, const TempFolder* screenFolder) {
+  std::vector<std::string> command{"Xvfb",
+                                   "-displayfd",
+                                   "1",
+                                   "-noreset",
+                                   "-screen",
+                                   "0",
+                                   fmt::format("{}x{}x24", width, height)};
+  if (screenFolder) command.insert(command.end(), {"-fbdir", screenFolder->Path().string()});
+  return command;
+}
+
 }  // namespace
 
-VirtualDisplay::VirtualDisplay(int width, int height)
-    : server({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0",
-              fmt::format("{}x{}x24", width, height)}),
+VirtualDisplay::VirtualDisplay(int width, int height, Screen screen)
+    : screenFolder(screen == Screen::InFile ? std::make_unique<TempFolder>() : nullptr),
+      server(ServerCommand(width, height, screenFolder.get())),
       display("DISPLAY", DisplayOf(server)) {}
+
+std::filesystem::path VirtualDisplay::ScreenFile() const {
+  if (!screenFolder) throw std::logic_error("the screen is kept in memory");
+  return screenFolder->Path() / "Xvfb_screen0";
+}
 
 std::string VirtualDisplay::GameWindow() {
   return Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Sous Slide$"}).at(0);

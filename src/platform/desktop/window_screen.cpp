@@ -41,10 +41,6 @@ bool WindowScreen::IsMinimised() const {
   return (SDL_GetWindowFlags(window.Get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
-void WindowScreen::Handle(const SDL_Event& event) {
-  if (event.type == SDL_RENDER_DEVICE_RESET) window.GetRenderer().ForgetTextures();
-  // The kept frame is a target, whose pixels the system may throw away alone.
-  if (event.type == SDL_RENDER_TARGETS_RESET) window.GetRenderer().RedrawWhole();
-}
+void WindowScreen::Handle(const SDL_Event& event) { window.GetRenderer().Handle(event); }
 
 }  // namespace sous

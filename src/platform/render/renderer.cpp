@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include <SDL_hints.h>
 
@@ -73,6 +74,7 @@ SDL_Rect ToSdl(const Rect& area) {
 
 Renderer::Renderer(SDL_Window& window, const AssetLibrary& assets)
     : renderer(CreateRenderer(window)),
+      windowId(SDL_GetWindowID(&window)),
       isSoftware(DrawsInSoftware(*renderer)),
       pictureAtlas(*renderer, kPictureBudget),
       glyphAtlas(*renderer, kGlyphBudget),
@@ -111,14 +113,36 @@ void Renderer::Draw(const DrawList& list) {
 
   const std::vector<Rect> areas = changes.Next(std::move(strokes), size);
   KeepScenery(size);
-  for (const Rect& area : areas) Paint(area);
-  SDL_SetRenderTarget(renderer.get(), nullptr);
-  SDL_RenderSetClipRect(renderer.get(), nullptr);
-  if (!windowBlit.Copy(*keptFrame, size)) {
-    SDL_RenderCopy(renderer.get(), keptFrame.get(), nullptr, nullptr);
-  }
+  Paint(areas);
+  CopyToWindow(areas);
   pictureAtlas.EndFrame();
   glyphAtlas.EndFrame();
+}
+
+void Renderer::CopyToWindow(const std::vector<Rect>& areas) {
+  SDL_SetRenderTarget(renderer.get(), nullptr);
+  SDL_RenderSetClipRect(renderer.get(), nullptr);
+  const Rect screen{{}, Vec2(keptSize)};
+  const bool isWhole = !partialPresent.IsOn() || wholeCopies > 0;
+  wholeCopies = std::max(wholeCopies - 1, 0);
+  const std::vector<Rect> copied = isWhole ? std::vector{screen} : areas;
+  if (!glBlit.ToWindow(*keptFrame, keptSize, copied)) {
+    for (const Rect& area : copied) {
+      const SDL_Rect part = ToSdl(area);
+      SDL_RenderCopy(renderer.get(), keptFrame.get(), &part, &part);
+    }
+  }
+  unshown.insert(unshown.end(), copied.begin(), copied.end());
+}
+
+void Renderer::Present() {
+  const bool isSwapped = !partialPresent.IsOn() || std::exchange(isSwapDue, false) ||
+                         !partialPresent.Show(unshown, keptSize);
+  unshown.clear();
+  if (!isSwapped) return;
+  SDL_RenderPresent(renderer.get());
+  // A swap that was not foreseen sizes the buffers to a window whose new size is yet to be told.
+  if (partialPresent.IsOn() && wholeCopies == 0) wholeCopies = 1;
 }
 
 Bitmap Renderer::ReadPixels() const {
@@ -130,10 +154,21 @@ Bitmap Renderer::ReadPixels() const {
   return bitmap;
 }
 
+void Renderer::Handle(const SDL_Event& event) {
+  if (event.type == SDL_RENDER_DEVICE_RESET) ForgetTextures();
+  // The kept frame is a target, whose pixels the system may throw away alone.
+  if (event.type == SDL_RENDER_TARGETS_RESET) RedrawWhole();
+  // As when it was covered, or shown again: what the window held is gone.
+  if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED &&
+      event.window.windowID == windowId) {
+    ShowWhole();
+  }
+}
+
 void Renderer::ForgetTextures() {
   pictureAtlas.Clear();
   glyphAtlas.Clear();
-  windowBlit.Forget();
+  glBlit.Forget();
   keptFrame.reset();
   scenery.reset();
   scratch.reset();
@@ -182,12 +217,15 @@ void Renderer::KeepFrameOf(Vec2i size) {
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     return texture;
   };
-  windowBlit.Forget();
+  glBlit.Forget();
   keptFrame.reset(makeTarget());
   scenery.reset(makeTarget());
   if (isSoftware) scratch.reset(makeTarget());
   keptSize = size;
   RedrawWhole();
+  // Once into the old buffers and shown by a swap, and once more into those of the new size.
+  wholeCopies = 2;
+  isSwapDue = true;
 }
 
 void Renderer::KeepScenery(Vec2i size) {
@@ -210,23 +248,40 @@ void Renderer::KeepScenery(Vec2i size) {
   settledFrames = 0;
 }
 
-void Renderer::Paint(const Rect& area) {
+void Renderer::Paint(const std::vector<Rect>& areas) {
   // SDL's software renderer stretches a copy otherwise where a clip cuts it. There an area is drawn
   // beside the kept frame, where no such copy need be cut by it, and then copied in.
-  const bool isApart = isSoftware && area != Rect{{}, Vec2(keptSize)};
-  SDL_SetRenderTarget(renderer.get(), isApart ? scratch.get() : keptFrame.get());
+  const auto targetOf = [&](const Rect& area) {
+    return isSoftware && area != Rect{{}, Vec2(keptSize)} ? scratch.get() : keptFrame.get();
+  };
+  // Those in the kept frame are laid first: GL waits for what it was given to be drawn before each
+  // copy of memory. One drawn apart is laid just before it, for what the last one spilt there.
+  for (const Rect& area : areas) {
+    if (targetOf(area) == keptFrame.get()) Underlay(area, *keptFrame);
+  }
+  for (const Rect& area : areas) {
+    SDL_Texture* target = targetOf(area);
+    if (target != keptFrame.get()) Underlay(area, *target);
+    SDL_SetRenderTarget(renderer.get(), target);
+    const SDL_Rect whole = ToSdl(area);
+    SDL_RenderSetClipRect(renderer.get(), &whole);
+    PaintPieces(area, sceneryPieces, pieces.size());
+    if (target == keptFrame.get()) continue;
+    SDL_SetRenderTarget(renderer.get(), keptFrame.get());
+    SDL_RenderSetClipRect(renderer.get(), &whole);
+    SDL_RenderCopy(renderer.get(), target, &whole, &whole);
+  }
+}
+
+void Renderer::Underlay(const Rect& area, SDL_Texture& target) {
+  SDL_SetRenderTarget(renderer.get(), &target);
   const SDL_Rect whole = ToSdl(area);
   SDL_RenderSetClipRect(renderer.get(), &whole);
-  if (sceneryPieces > 0) {
-    SDL_RenderCopy(renderer.get(), scenery.get(), &whole, &whole);
-  } else {
+  if (sceneryPieces == 0) {
     FillBlack(whole);
+  } else if (&target != keptFrame.get() || !glBlit.Between(*scenery, target, area)) {
+    SDL_RenderCopy(renderer.get(), scenery.get(), &whole, &whole);
   }
-  PaintPieces(area, sceneryPieces, pieces.size());
-  if (!isApart) return;
-  SDL_SetRenderTarget(renderer.get(), keptFrame.get());
-  SDL_RenderSetClipRect(renderer.get(), &whole);
-  SDL_RenderCopy(renderer.get(), scratch.get(), &whole, &whole);
 }
 
 void Renderer::FillBlack(const SDL_Rect& area) {

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
+#include <SDL_events.h>
 #include <SDL_render.h>
 
 #include "platform/owned.h"
 #include "platform/render/frame_changes.h"
+#include "platform/render/gl_blit.h"
 #include "platform/render/glyph_cache.h"
+#include "platform/render/partial_present.h"
 #include "platform/render/picture_cache.h"
-#include "platform/render/window_blit.h"
 
 namespace sous {
 
@@ -27,12 +30,17 @@ class Renderer {
   void Draw(const DrawList& list);
   /// What has been drawn and not yet presented.
   Bitmap ReadPixels() const;
-  void Present() { SDL_RenderPresent(renderer.get()); }
+  void Present();
 
+  /// Answers what SDL says of the textures and of the window's pixels.
+  void Handle(const SDL_Event& event);
   /// For when the system has thrown the textures away.
   void ForgetTextures();
   /// The next frame is drawn whole, as when the kept one has been lost, and so is the scenery.
   void RedrawWhole();
+  /// The next frame is shown whole, as when the window has lost its pixels, though the kept frame
+  /// holds.
+  void ShowWhole() { wholeCopies = std::max(wholeCopies, 1); }
   std::size_t TextureBytes() const { return pictureAtlas.Bytes() + glyphAtlas.Bytes(); }
 
  private:
@@ -54,8 +62,12 @@ class Renderer {
   /// Draws the scenery anew once the frames have begun alike long enough, and drops it when one
   /// begins otherwise.
   void KeepScenery(Vec2i size);
-  /// Draws the frame within the area, and nothing beyond it.
-  void Paint(const Rect& area);
+  /// Draws the frame within the areas, and nothing beyond them.
+  void Paint(const std::vector<Rect>& areas);
+  /// What the area's pieces are drawn on: the scenery, or black without it.
+  void Underlay(const Rect& area, SDL_Texture& target);
+  /// Into the window, those areas of the kept frame that changed, or all of it.
+  void CopyToWindow(const std::vector<Rect>& areas);
   /// What lies under the first stroke.
   void FillBlack(const SDL_Rect& area);
   /// Those pieces, from `first` on up to `end`, that reach into the area.
@@ -69,14 +81,23 @@ class Renderer {
   void Flush();
 
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
+  Uint32 windowId;
   bool isSoftware;
   Atlas pictureAtlas;
   Atlas glyphAtlas;
   PictureCache pictures;
   GlyphCache glyphs;
 
-  /// After the renderer, whose context it works in.
-  WindowBlit windowBlit{*renderer};
+  /// After the renderer, whose context they work in.
+  GlBlit glBlit{*renderer};
+  PartialPresent partialPresent{*renderer};
+  /// Copied into the window since it was last shown, where it is shown by its areas.
+  std::vector<Rect> unshown;
+  /// How many frames more are copied into the window whole, rather than by their areas.
+  int wholeCopies = 0;
+  /// Whether the next frame is shown with a swap all the same: GL sizes the window's buffers anew
+  /// only then, and after it they hold nothing that can be counted on.
+  bool isSwapDue = false;
   Owned<SDL_Texture, SDL_DestroyTexture> keptFrame;
   Owned<SDL_Texture, SDL_DestroyTexture> scenery;
   /// In software, where an area is drawn before it is copied into the kept frame.
