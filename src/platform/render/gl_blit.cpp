@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include <SDL_opengl.h>
-#include <SDL_video.h>
 
 #include "engine/core/log.h"
 
@@ -20,7 +19,7 @@ using GetError = GLenum (*)();
 
 template <class Function>
 bool Find(Function& function, const char* name) {
-  function = reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+  function = GlFunction<Function>(name);
   return function != nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <SDL_render.h>
+#include <SDL_video.h>
 
 #include "engine/core/math.h"
 
@@ -12,6 +13,12 @@ namespace sous {
 
 /// Whether SDL draws through its OpenGL renderer, rather than another or OpenGL ES.
 bool DrawsThroughOpenGl(SDL_Renderer& renderer);
+
+/// A function of the graphics library or of its window system, as SDL finds it; null without it.
+template <class Function>
+Function GlFunction(const char* name) {
+  return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
 
 /// Copies pixels out of target textures with the graphics library's own blit, where SDL draws
 /// through OpenGL. Software GL copies the kept frame to the window so at about two thirds of the

@@ -3,8 +3,6 @@
 #include <sstream>
 #include <string>
 
-#include <SDL_video.h>
-
 #include "platform/render/gl_blit.h"
 
 namespace sous {
@@ -22,11 +20,6 @@ using QueryContext = int (*)(void*, void*, int, int*);
 using QueryExtensions = const char* (*)(void*, int);
 using QueryRenderer = int (*)(int, unsigned*);
 
-template <class Function>
-Function Find(const char* name) {
-  return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
-}
-
 bool Names(const char* list, std::string_view extension) {
   std::istringstream words(list ? list : "");
   for (std::string word; words >> word;) {
@@ -37,10 +30,10 @@ bool Names(const char* list, std::string_view extension) {
 
 /// Whether the current context draws on the processor and has the copy of a part of its buffer.
 bool CopiesInSoftware(void* display) {
-  const auto getContext = Find<GetContext>("glXGetCurrentContext");
-  const auto queryContext = Find<QueryContext>("glXQueryContext");
-  const auto queryExtensions = Find<QueryExtensions>("glXQueryExtensionsString");
-  const auto queryRenderer = Find<QueryRenderer>("glXQueryCurrentRendererIntegerMESA");
+  const auto getContext = GlFunction<GetContext>("glXGetCurrentContext");
+  const auto queryContext = GlFunction<QueryContext>("glXQueryContext");
+  const auto queryExtensions = GlFunction<QueryExtensions>("glXQueryExtensionsString");
+  const auto queryRenderer = GlFunction<QueryRenderer>("glXQueryCurrentRendererIntegerMESA");
   if (!getContext || !queryContext || !queryExtensions || !queryRenderer) return false;
   void* context = getContext();
   int screen = 0;
@@ -56,12 +49,12 @@ bool CopiesInSoftware(void* display) {
 PartialPresent::PartialPresent(SDL_Renderer& renderer) : renderer(renderer) {
   // SDL's other renderers, and its OpenGL one through EGL, have no such copy.
   if (!DrawsThroughOpenGl(renderer)) return;
-  getDisplay = Find<GetDisplay>("glXGetCurrentDisplay");
-  getDrawable = Find<GetDrawable>("glXGetCurrentDrawable");
-  queryDrawable = Find<QueryDrawable>("glXQueryDrawable");
+  getDisplay = GlFunction<GetDisplay>("glXGetCurrentDisplay");
+  getDrawable = GlFunction<GetDrawable>("glXGetCurrentDrawable");
+  queryDrawable = GlFunction<QueryDrawable>("glXQueryDrawable");
   Display* display = getDisplay && getDrawable && queryDrawable ? getDisplay() : nullptr;
   if (display && getDrawable() != 0 && CopiesInSoftware(display)) {
-    copy = Find<CopySubBuffer>("glXCopySubBufferMESA");
+    copy = GlFunction<CopySubBuffer>("glXCopySubBufferMESA");
   }
 }
 

@@ -142,7 +142,7 @@ void Renderer::Present() {
   if (!isSwapped) return;
   SDL_RenderPresent(renderer.get());
   // A swap that was not foreseen sizes the buffers to a window whose new size is yet to be told.
-  if (partialPresent.IsOn() && wholeCopies == 0) wholeCopies = 1;
+  if (partialPresent.IsOn()) ShowWhole();
 }
 
 Bitmap Renderer::ReadPixels() const {
@@ -279,7 +279,7 @@ void Renderer::Underlay(const Rect& area, SDL_Texture& target) {
   SDL_RenderSetClipRect(renderer.get(), &whole);
   if (sceneryPieces == 0) {
     FillBlack(whole);
-  } else if (&target != keptFrame.get() || !glBlit.Between(*scenery, target, area)) {
+  } else if (!glBlit.Between(*scenery, target, area)) {
     SDL_RenderCopy(renderer.get(), scenery.get(), &whole, &whole);
   }
 }
