@@ -9,6 +9,8 @@ namespace sous {
 
 /// In bytes: enough for a name, and short enough for a line of the log.
 constexpr std::size_t kLongestOutsideText = 60;
+/// In bytes: enough for a line of a table as a person writes it.
+constexpr std::size_t kLongestOutsideLine = 200;
 /// In bytes: as long as the system lets a path be, for a path is told whole.
 constexpr std::size_t kLongestPath = 4096;
 

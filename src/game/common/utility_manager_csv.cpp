@@ -34,7 +34,9 @@ std::vector<std::string> FilledLines(std::string_view text) {
 
 boost::json::object ReadRow(const std::vector<std::string>& columns, const std::string& line) {
   const std::vector<std::string> cells = Split(line, ",");
-  if (cells.size() < columns.size()) throw CsvError(fmt::format("too few cells in \"{}\"", line));
+  if (cells.size() < columns.size()) {
+    throw CsvError(fmt::format("too few cells in {}", OutsideText(line, kLongestOutsideLine)));
+  }
   boost::json::object row;
   for (std::size_t i = 0; i < columns.size(); ++i) row[columns[i]] = cells[i];
   return row;
@@ -48,7 +50,8 @@ std::string UtilityManager::ConvertCsvFileToJsonObject(TextAsset table) {
 
   const std::vector<std::string> columns = Split(lines.front(), ",");
   if (std::set(columns.begin(), columns.end()).size() < columns.size()) {
-    throw CsvError(fmt::format("a column is named twice in {}", OutsideText(lines.front())));
+    throw CsvError(fmt::format("a column is named twice in {}",
+                               OutsideText(lines.front(), kLongestOutsideLine)));
   }
   boost::json::array rows;
   for (const auto& line : lines | std::views::drop(1)) rows.push_back(ReadRow(columns, line));

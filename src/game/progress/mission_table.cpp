@@ -20,9 +20,6 @@
 namespace sous {
 namespace {
 
-/// Enough for a line of the table as a person writes it.
-constexpr std::size_t kLongestLine = 200;
-
 std::optional<bool> ParseFlag(std::string_view text) {
   // Spreadsheets write these in capitals.
   if (boost::iequals(text, "true")) return true;
@@ -60,7 +57,10 @@ void ReadCell(const boost::json::object& row, std::string_view column, T& target
   const boost::json::value* cell = row.if_contains(column);
   if (!cell) return;
   std::optional<T> value = ParseCell<T>(std::string(cell->as_string()));
-  if (!value) throw MissionTableError(fmt::format("bad {} in \"{}\"", column, LineOf(row)));
+  if (!value) {
+    throw MissionTableError(
+        fmt::format("bad {} in {}", column, OutsideText(LineOf(row), kLongestOutsideLine)));
+  }
   target = std::move(*value);
 }
 
@@ -90,9 +90,15 @@ std::vector<MissionData> ParseRows(std::string_view text, std::vector<std::strin
     missions.push_back(ReadRow(row.as_object()));
     if (!complaints) continue;
     // The quest is still read, as the rest of its rewards may be sound.
-    for (const std::string& reward : RewardsGivingNothing(missions.back().QuestRewards)) {
-      complaints->push_back(fmt::format("unknown reward {} in {}", OutsideText(reward),
-                                        OutsideText(LineOf(row.as_object()), kLongestLine)));
+    const std::string line = OutsideText(LineOf(row.as_object()), kLongestOutsideLine);
+    for (const auto& [reward, hasUnpayableAmount] :
+         RewardsGivingNothing(missions.back().QuestRewards)) {
+      complaints->push_back(
+          hasUnpayableAmount
+              ? fmt::format(
+                    "reward {} has an amount that cannot be paid, so it gives nothing, in {}",
+                    OutsideText(reward), line)
+              : fmt::format("unknown reward {} in {}", OutsideText(reward), line));
     }
   }
   return missions;

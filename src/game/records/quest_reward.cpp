@@ -10,10 +10,23 @@
 #include <boost/algorithm/string/trim.hpp>
 
 #include "game/common/list_extensions.h"
+#include "game/common/parse_number.h"
 #include "game/common/utility_manager.h"
 
 namespace sous {
 namespace {
+
+/// Where a number may begin, written by a person: "1e99", "-500", ".5" and "+5" are numbers too.
+constexpr std::string_view kNumberStarts = "+-.0123456789";
+
+/// The number that begins an item as its writer meant it, such as "1e99" where the amount reads
+/// only 1, or none. A word may follow it without a space, as in "100gold".
+std::string_view WrittenNumber(std::string_view item) {
+  const std::size_t start = std::min(item.find_first_not_of(' '), item.size());
+  const std::string_view word = item.substr(start, item.find(' ', start) - start);
+  if (word.find_first_of(kNumberStarts) != 0) return {};
+  return word.substr(0, word.find_last_of("0123456789") + 1);
+}
 
 /// What one item of a reward text asks for, before any booster is drawn.
 struct RewardItem {
@@ -23,6 +36,10 @@ struct RewardItem {
       return lowerCase.find(word) != std::string::npos;
     };
     amount = std::max(UtilityManager::ParseIntFromString(lowerCase), 0);
+    const std::string_view written = WrittenNumber(lowerCase);
+    // Pays as an item without an amount does, rather than a number that its writer never meant.
+    paysAsWritten = written.empty() || ParseNumber<int>(written) == amount;
+    if (!paysAsWritten) amount = 0;
     if (mentions("gold") || mentions("silver")) {
       currency = mentions("gold") ? CurrencyType::GoldCoin : CurrencyType::SilveCoin;
     }
@@ -32,6 +49,7 @@ struct RewardItem {
   bool GivesNothing() const { return !currency && boosters == 0; }
 
   int amount = 0;
+  bool paysAsWritten = true;
   std::optional<CurrencyType> currency;
   int boosters = 0;
 };
@@ -62,11 +80,13 @@ QuestRewardList ParseQuestRewards(std::string_view text) {
   return rewards;
 }
 
-std::vector<std::string> RewardsGivingNothing(std::string_view text) {
-  std::vector<std::string> nothing;
+std::vector<RewardGivingNothing> RewardsGivingNothing(std::string_view text) {
+  std::vector<RewardGivingNothing> nothing;
   for (std::string& item : ItemsOf(text)) {
-    if (!boost::trim_copy(item).empty() && RewardItem(item).GivesNothing()) {
-      nothing.push_back(std::move(item));
+    if (boost::trim_copy(item).empty()) continue;
+    const RewardItem reward(item);
+    if (!reward.paysAsWritten || reward.GivesNothing()) {
+      nothing.push_back({.item = std::move(item), .hasUnpayableAmount = !reward.paysAsWritten});
     }
   }
   return nothing;

@@ -13,6 +13,9 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Lt;
+using testing::Not;
+using testing::SizeIs;
 
 using MissionTableTest = ProgressTest;
 
@@ -34,15 +37,22 @@ TEST_F(MissionTableTest, MatchesColumnsByNameAndReadsEnumeratorsByNameOrNumber) 
 }
 
 TEST_F(MissionTableTest, ABadLineIsLoggedAndLeavesTheGameWithoutQuestsButWithItsSave) {
+  constexpr std::size_t kHugeLine = 1'000'000;
+  constexpr std::size_t kLongestLog = 300;
   const std::string good = "play,Play,DailyQuest,FixedQuest,TotalGame,Total,1,1,5 gold\n";
   const std::pair<std::string, std::string> cases[] = {
       {"short,Play,DailyQuest", "short,Play,DailyQuest"},
-      {"x,Play,Weekly,None,TotalGame,Total,1,1,", "QuestType in \"x,Play,Weekly,None,"},
-      {"x,Play,1,1,15,Total,1,1,", "QuestItemType in \"x,Play,1,1,15,"},
-      {"x,Play,1,1,1,Total,1,2147483648,", "Target in \"x,"},
-      {"x,Play,1,1,1,Total,1.5,1,", "Amount in \"x,"},
-      {"x,Play,1,1,1,Total,,1,", "Amount in \"x,"},
+      {"x,Play,Weekly,None,TotalGame,Total,1,1,", "QuestType in x,Play,Weekly,None,"},
+      {"x,Play,1,1,15,Total,1,1,", "QuestItemType in x,Play,1,1,15,"},
+      {"x,Play,1,1,1,Total,1,2147483648,", "Target in x,"},
+      {"x,Play,1,1,1,Total,1.5,1,", "Amount in x,"},
+      {"x,Play,1,1,1,Total,,1,", "Amount in x,"},
       {"x,Caf\xE9,1,1,1,Total,1,1,", "UTF-8"},
+      {"x,Play \x1b[2J\a,Weekly,None,TotalGame,Total,1,1,",
+       "QuestType in \"x,Play \\x1b[2J\\x07,Weekly,"},
+      {"x,Play,1,1,1,Total,1," + std::string(kHugeLine, '7') + ",",
+       "Target in \"x,Play,1,1,1,Total,1,777"},
+      {"short\x1b[2J,Play", "too few cells in \"short\\x1b[2J,Play\""},
   };
   UseTable(good);
   SettleAtHome();
@@ -53,7 +63,8 @@ TEST_F(MissionTableTest, ABadLineIsLoggedAndLeavesTheGameWithoutQuestsButWithIts
     SCOPED_TRACE(line);
     UseTable(good + line);
     SettleAtHome();
-    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr(complaint)));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(AllOf(HasSubstr(complaint), Not(HasSubstr("\x1b")),
+                                                  SizeIs(Lt(kLongestLog)))));
     EXPECT_THAT(Listed(QuestType::DailyQuest), IsEmpty());
     EXPECT_FALSE(QuestHandler::HasQuestUnlocked());
     EXPECT_FALSE(QuestHandler::ClaimQuest(*play));
@@ -79,6 +90,36 @@ TEST_F(MissionTableTest, ARewardThatGivesNothingIsNamedWithItsLineAndTheRestIsPa
   EXPECT_EQ(rewards[0]->Amount, 5);
 }
 
+TEST_F(MissionTableTest, ARewardWhoseAmountCannotBePaidAsWrittenIsNamedAndPaysNothing) {
+  const char* const rewards[] = {"99999999999999999999 silver",
+                                 "-500 silver",
+                                 "1e99 gold",
+                                 "2.5 gold",
+                                 "+7 silver",
+                                 "100 000 gold"};
+  int games = 0;
+  for (const std::string reward : rewards) {
+    SCOPED_TRACE(reward);
+    const std::string id = fmt::format("games{}", ++games);
+    UseTable(
+        fmt::format("{0},Play,AchievementQuest,None,TotalGame,Total,1,{1},"
+                    "3 silver;{2};2 gold\n",
+                    id, games, reward));
+    SettleAtHome();
+    EXPECT_THAT(TakeWarnings(),
+                ElementsAre(AllOf(
+                    HasSubstr(fmt::format("missions.txt: reward \"{}\" has an amount that cannot "
+                                          "be paid, so it gives nothing, in ",
+                                          reward)),
+                    HasSubstr(fmt::format("{},Play,", id)))));
+    const UserDB before = Saved();
+    QuestHandler::AddTotalGame();
+    ASSERT_TRUE(QuestHandler::ClaimQuest(*Quest(id)));
+    EXPECT_EQ(Saved().silveCoin - before.silveCoin, 3);
+    EXPECT_EQ(Saved().goldCoin - before.goldCoin, 2);
+  }
+}
+
 TEST_F(MissionTableTest, PrefersTheContentFolderThenTheApplicationFolderThenTheBuiltInCopy) {
   const auto firstId = [] { return ReadMissionTable(kMissionTableName).at(0).UniqueId; };
   const std::string shipped = firstId();
@@ -102,6 +143,8 @@ TEST_F(MissionTableTest, RewardTextsGiveCoinsAndDifferentUsableBoosters) {
       {"5 Booster", "booster,booster,booster"},
       {"booster;-1 booster;3 gems", ""},
       {"99999999999 gold", "0 GoldCoin"},
+      {"1e99 gold;2.5 silver;100gold;007 silver;-1 booster;1e2 booster",
+       "0 GoldCoin,0 SilveCoin,100 GoldCoin,7 SilveCoin"},
   };
   for (const auto& [text, expected] : cases) {
     SCOPED_TRACE(text);
