@@ -1,11 +1,12 @@
 #include "engine/core/json_reader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
 
 #include <boost/describe/class.hpp>
-#include <boost/json/parse.hpp>
+#include <boost/json/parser.hpp>
 #include <fmt/core.h>
 
 #include "engine/core/outside_text.h"
@@ -43,13 +44,24 @@ std::optional<T> LimitBeyond(const JsonReader& reader) {
   return std::nullopt;
 }
 
+/// Where the text that was read ends, counted from 1 as a compiler counts: the column in bytes.
+std::string PlaceOf(std::string_view read) {
+  const std::size_t lineStart = read.rfind('\n') + 1;  // 0 on the first line
+  return fmt::format("line {}, column {}", std::ranges::count(read, '\n') + 1,
+                     read.size() - lineStart + 1);
+}
+
 }  // namespace
 
 boost::json::value ParseJson(std::string_view text) {
+  boost::json::parser parser;
   boost::json::error_code error;
-  boost::json::value value = boost::json::parse(text, error);
-  if (error) throw JsonError("not valid JSON: " + error.message());
-  return value;
+  const std::size_t read = parser.write(text.data(), text.size(), error);
+  if (error) {
+    throw JsonError(
+        fmt::format("not valid JSON at {}: {}", PlaceOf(text.substr(0, read)), error.message()));
+  }
+  return parser.release();
 }
 
 void JsonReader::Fail(std::string_view problem) const {

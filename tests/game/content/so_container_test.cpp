@@ -168,6 +168,24 @@ TEST_F(SettingsTest, AFlawStopsTheStartAndNamesFileAndMember) {
   }
 }
 
+TEST_F(SettingsTest, TextThatIsNotJsonIsNamedWithTheLineAndColumnWhereItGoesWrong) {
+  const std::pair<std::string, std::string> texts[] = {
+      {"\xEF\xBB\xBF{\"targetFrameRate\": 60}", "line 1, column 1: syntax error"},
+      {"{\n  \"targetFrameRate\": 60\n  \"multiTouchEnabled\": true}", "line 3, column 3: "},
+      {"{\"targetFrameRate\": 60,\r\n \"a\xFF\": 1}", "line 2, column 4: "},
+      {"{\"targetFrameRate\": 60,\n\"multiTouchEnabled\": tru", "line 2, column 25: incomplete"},
+      {"", "line 1, column 1: "},
+  };
+  for (const auto& [text, place] : texts) {
+    SCOPED_TRACE(text);
+    device.content.files.clear();
+    device.content.files["settings/gameplay.json"] = text;
+    EXPECT_THAT(
+        [this] { Boot(); },
+        ThrowsMessage<FatalError>(HasSubstr("settings/gameplay.json: not valid JSON at " + place)));
+  }
+}
+
 TEST_F(SettingsTest, AFlawInOutsideTextIsOneShortLineWithItsCause) {
   constexpr std::size_t kLongestLine = 300;
   struct Flaw {
