@@ -38,9 +38,11 @@ constexpr auto kMeasures = std::to_array<Measure>({
 std::vector<Measure> Choose(std::span<const std::string_view> names) {
   if (names.empty()) return {kMeasures.begin(), kMeasures.end()};
   std::vector<Measure> chosen;
+  OptionsGiven given;
   for (const std::string_view name : names) {
     const Measure* measure = FindFirst(kMeasures, &Measure::name, name);
     if (!measure) RefuseWord(name);
+    given.Take(name);
     chosen.push_back(*measure);
   }
   return chosen;

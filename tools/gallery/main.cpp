@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/command_line.h"
+#include "engine/core/outside_text.h"
 #include "gallery/sitting.h"
 
 namespace sous {
@@ -33,11 +34,12 @@ Shots ReadShots(std::span<const std::string_view> words) {
   }
   if (words.empty()) throw std::invalid_argument("the folder is missing");
   if (words.size() > 2) RefuseWord(words[2]);
-  Shots shots{.folder = words[0], .sizes = {kSizes.begin(), kSizes.end()}};
+  Shots shots{.folder = NamedPath("the folder", words[0]), .sizes = {kSizes.begin(), kSizes.end()}};
   if (words.size() == 2) {
     std::erase_if(shots.sizes, [&](Vec2i size) { return NameOf(size) != words[1]; });
     if (shots.sizes.empty()) {
-      throw std::invalid_argument(fmt::format("{} is not one of the window shapes", words[1]));
+      throw std::invalid_argument(
+          fmt::format("{} is not one of the window shapes", OutsideText(words[1])));
     }
   }
   return shots;
@@ -51,7 +53,7 @@ void TakeShots(const Shots& shots) {
     ShowHomeScreens(sitting);
     ShowGames(sitting);
     sitting.CheckLog();
-    fmt::print("{}\n", (shots.folder / name).string());
+    fmt::print("{}\n", OutsidePath(shots.folder / name));
   }
 }
 

@@ -2,10 +2,12 @@
 
 #include <optional>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 #include <fmt/core.h>
 
+#include "engine/core/outside_text.h"
 #include "game/play/gameplay_controller.h"
 #include "pilot/board_player.h"
 
@@ -13,7 +15,12 @@ namespace sous {
 
 Sitting::Sitting(Vec2i size, std::filesystem::path folder)
     : Driver({.screenSize = size}), folder(std::move(folder)) {
-  std::filesystem::create_directories(this->folder);
+  std::error_code error;
+  std::filesystem::create_directories(this->folder, error);
+  if (error) {
+    throw std::runtime_error(fmt::format("the folder {} cannot be made: {}",
+                                         OutsidePath(this->folder), error.message()));
+  }
 }
 
 void Sitting::Await(const std::function<bool()>& condition, std::string_view what) {

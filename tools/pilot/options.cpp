@@ -41,7 +41,7 @@ PilotOptions ParsePilotOptions(std::span<const std::string_view> words) {
       return words[1];
     };
     if (name == "--data") {
-      options.device.dataFolder = value();
+      options.device.dataFolder = NamedPath(name, value());
     } else if (name == "--seed") {
       options.device.seed = ParseWithin<std::uint64_t>(value(), "the seed", 0,
                                                        std::numeric_limits<std::uint64_t>::max());
@@ -52,11 +52,12 @@ PilotOptions ParsePilotOptions(std::span<const std::string_view> words) {
     } else if (name == "--remote") {
       options.game.remoteConfigUrl = value();
     } else if (name == "--remote-ca") {
-      options.game.remoteConfigCaFile = value();
+      options.game.remoteConfigCaFile = NamedPath(name, value());
     } else if (name == "--assets") {
       // The project's own `assets`, or a copy of it, borrows the build's pictures and fonts.
-      (IsUnbuilt(name, value()) ? options.device.contentFolder : options.device.assetFolder) =
-          value();
+      const std::string_view folder = NamedPath(name, value());
+      (IsUnbuilt(name, folder) ? options.device.contentFolder : options.device.assetFolder) =
+          folder;
     } else {
       RefuseWord(name);
     }

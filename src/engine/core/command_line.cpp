@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/outside_text.h"
+
 namespace sous {
 namespace {
 
@@ -19,13 +21,19 @@ void PrintUsage(std::FILE* stream, const Usage& usage) {
 }  // namespace
 
 void RefuseWord(std::string_view word) {
-  throw std::invalid_argument(word.starts_with('-') ? fmt::format("unknown option {}", word)
-                                                    : fmt::format("unexpected word {}", word));
+  throw std::invalid_argument(word.starts_with('-')
+                                  ? fmt::format("unknown option {}", OutsideText(word))
+                                  : fmt::format("unexpected word {}", OutsideText(word)));
+}
+
+std::string_view NamedPath(std::string_view option, std::string_view value) {
+  if (value.empty()) throw std::invalid_argument(fmt::format("{} is given an empty name", option));
+  return value;
 }
 
 void OptionsGiven::Take(std::string_view option) {
   if (std::ranges::find(given, option) != given.end()) {
-    throw std::invalid_argument(fmt::format("{} is given twice", option));
+    throw std::invalid_argument(fmt::format("{} is given twice", OutsideText(option)));
   }
   given.push_back(option);
 }

@@ -17,10 +17,15 @@ struct Usage {
   std::string_view about;
 };
 
-/// A refusal of a word that is no option of the program, or is not in its place.
+/// A refusal of a word that is no option of the program, or is not in its place. Every word of the
+/// command line that a refusal names is escaped as outside text, so that it stays on its line.
 [[noreturn]] void RefuseWord(std::string_view word);
 
-/// The options that may be given once, each refused when it comes again.
+/// The value of an option that names a folder or a file. Refuses an empty one, which the system
+/// would take for the folder that the program runs in.
+std::string_view NamedPath(std::string_view option, std::string_view value);
+
+/// The options or names that may be given once, each refused when it comes again.
 class OptionsGiven {
  public:
   void Take(std::string_view option);

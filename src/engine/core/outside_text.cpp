@@ -7,10 +7,11 @@
 namespace sous {
 namespace {
 
+/// An empty text is quoted too, or a line would show nothing where it names one.
 bool IsPlain(std::string_view text, std::size_t longest) {
-  return text.size() <= longest && std::ranges::all_of(text, [](char each) {
-           return each > ' ' && each != '"' && each != '\\' && each < '\x7f';
-         });
+  return !text.empty() && text.size() <= longest && std::ranges::all_of(text, [](char each) {
+    return each > ' ' && each != '"' && each != '\\' && each < '\x7f';
+  });
 }
 
 /// Where a cut leaves no character of UTF-8 in halves.

@@ -15,8 +15,8 @@ constexpr std::size_t kLongestOutsideLine = 200;
 constexpr std::size_t kLongestPath = 4096;
 
 /// What a line of the log may show of a text that comes from outside, such as a name in a file:
-/// the text itself when it is short and plain, else in quotes, escaped to stay on one line, and
-/// cut short after `longest` bytes with its length told.
+/// the text itself when it is short, plain and not empty, else in quotes, escaped to stay on one
+/// line, and cut short after `longest` bytes with its length told.
 std::string OutsideText(std::string_view text, std::size_t longest = kLongestOutsideText);
 /// A path is outside text, be it only for a folder named in a variable of the system.
 std::string OutsidePath(const std::filesystem::path& path);
