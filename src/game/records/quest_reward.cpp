@@ -43,14 +43,18 @@ struct RewardItem {
     if (mentions("gold") || mentions("silver")) {
       currency = mentions("gold") ? CurrencyType::GoldCoin : CurrencyType::SilveCoin;
     }
-    boosters = mentions("booster") ? amount : 0;
+    namesBoosters = mentions("booster");
+    boosters = namesBoosters ? amount : 0;
   }
 
+  /// Its word pays, but not its number, as "-500 silver" or "1e99 gold".
+  bool HasUnpayableAmount() const { return !paysAsWritten && (currency || namesBoosters); }
   bool GivesNothing() const { return !currency && boosters == 0; }
 
   int amount = 0;
   bool paysAsWritten = true;
   std::optional<CurrencyType> currency;
+  bool namesBoosters = false;
   int boosters = 0;
 };
 
@@ -85,8 +89,9 @@ std::vector<RewardGivingNothing> RewardsGivingNothing(std::string_view text) {
   for (std::string& item : ItemsOf(text)) {
     if (boost::trim_copy(item).empty()) continue;
     const RewardItem reward(item);
-    if (!reward.paysAsWritten || reward.GivesNothing()) {
-      nothing.push_back({.item = std::move(item), .hasUnpayableAmount = !reward.paysAsWritten});
+    if (reward.HasUnpayableAmount() || reward.GivesNothing()) {
+      nothing.push_back(
+          {.item = std::move(item), .hasUnpayableAmount = reward.HasUnpayableAmount()});
     }
   }
   return nothing;

@@ -66,7 +66,7 @@ QuestRewardList ParseQuestRewards(std::string_view text);
 struct RewardGivingNothing {
   std::string item;
   /// Such as "-500 silver", "1e99 gold" or an amount beyond a purse, which pay as an item without
-  /// an amount does. Else the item has no word that pays, as "100 bananas", or "booster" without
+  /// an amount does. Else the item has no word that pays, as "-500 bananas", or "booster" without
   /// an amount.
   bool hasUnpayableAmount = false;
 };

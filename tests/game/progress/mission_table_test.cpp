@@ -77,12 +77,15 @@ TEST_F(MissionTableTest, ABadLineIsLoggedAndLeavesTheGameWithoutQuestsButWithIts
 }
 
 TEST_F(MissionTableTest, ARewardThatGivesNothingIsNamedWithItsLineAndTheRestIsPaid) {
-  UseTable("play,Play,DailyQuest,FixedQuest,TotalGame,Total,1,1,5 gold;100 bananas;;booster\n");
+  UseTable(
+      "play,Play,DailyQuest,FixedQuest,TotalGame,Total,1,1,5 gold;100 bananas;;booster;-5 "
+      "bananas\n");
   SettleAtHome();
-  EXPECT_THAT(TakeWarnings(),
-              ElementsAre(AllOf(HasSubstr("missions.txt: unknown reward \"100 bananas\""),
-                                HasSubstr("play,Play,")),
-                          HasSubstr("unknown reward booster in")));
+  EXPECT_THAT(
+      TakeWarnings(),
+      ElementsAre(
+          AllOf(HasSubstr("missions.txt: unknown reward \"100 bananas\""), HasSubstr("play,Play,")),
+          HasSubstr("unknown reward booster in"), HasSubstr("unknown reward \"-5 bananas\" in")));
   ASSERT_THAT(Listed(QuestType::DailyQuest), ElementsAre("play"));
   const auto rewards = Quest("play")->QuestRewards;
   ASSERT_EQ(rewards.size(), 1);
