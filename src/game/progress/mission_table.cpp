@@ -91,14 +91,11 @@ std::vector<MissionData> ParseRows(std::string_view text, std::vector<std::strin
     if (!complaints) continue;
     // The quest is still read, as the rest of its rewards may be sound.
     const std::string line = OutsideText(LineOf(row.as_object()), kLongestOutsideLine);
-    for (const auto& [reward, hasUnpayableAmount] :
-         RewardsGivingNothing(missions.back().QuestRewards)) {
+    for (const auto& [reward, paid] : RewardsNotAsWritten(missions.back().QuestRewards)) {
       complaints->push_back(
-          hasUnpayableAmount
-              ? fmt::format(
-                    "reward {} has an amount that cannot be paid, so it gives nothing, in {}",
-                    OutsideText(reward), line)
-              : fmt::format("unknown reward {} in {}", OutsideText(reward), line));
+          paid ? fmt::format("reward {} cannot be paid as written, so it gives {}, in {}",
+                             OutsideText(reward), *paid, line)
+               : fmt::format("unknown reward {} in {}", OutsideText(reward), line));
     }
   }
   return missions;

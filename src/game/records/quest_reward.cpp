@@ -36,10 +36,10 @@ struct RewardItem {
       return lowerCase.find(word) != std::string::npos;
     };
     amount = std::max(UtilityManager::ParseIntFromString(lowerCase), 0);
+    // The amount is read as the table has always read it, so a table that relies on that pays as
+    // before; what its writer may have meant otherwise is only named.
     const std::string_view written = WrittenNumber(lowerCase);
-    // Pays as an item without an amount does, rather than a number that its writer never meant.
     paysAsWritten = written.empty() || ParseNumber<int>(written) == amount;
-    if (!paysAsWritten) amount = 0;
     if (mentions("gold") || mentions("silver")) {
       currency = mentions("gold") ? CurrencyType::GoldCoin : CurrencyType::SilveCoin;
     }
@@ -84,17 +84,18 @@ QuestRewardList ParseQuestRewards(std::string_view text) {
   return rewards;
 }
 
-std::vector<RewardGivingNothing> RewardsGivingNothing(std::string_view text) {
-  std::vector<RewardGivingNothing> nothing;
+std::vector<RewardNotAsWritten> RewardsNotAsWritten(std::string_view text) {
+  std::vector<RewardNotAsWritten> odd;
   for (std::string& item : ItemsOf(text)) {
     if (boost::trim_copy(item).empty()) continue;
     const RewardItem reward(item);
-    if (reward.HasUnpayableAmount() || reward.GivesNothing()) {
-      nothing.push_back(
-          {.item = std::move(item), .hasUnpayableAmount = reward.HasUnpayableAmount()});
+    if (reward.HasUnpayableAmount()) {
+      odd.push_back({.item = std::move(item), .paidAmount = reward.amount});
+    } else if (reward.GivesNothing()) {
+      odd.push_back({.item = std::move(item)});
     }
   }
-  return nothing;
+  return odd;
 }
 
 BoosterType DrawBoosterType() { return UtilityManager::GetRandomEnum<BoosterType>(); }

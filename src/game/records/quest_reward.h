@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,18 +63,18 @@ using QuestRewardList = std::vector<std::shared_ptr<const QuestReward>>;
 /// Reads a text such as "100 silver;5 gold;2 booster", drawing the boosters anew. The amount comes
 /// first in each item, and an item of another word gives nothing.
 QuestRewardList ParseQuestRewards(std::string_view text);
-/// An item of a reward text that gives nothing, and why.
-struct RewardGivingNothing {
+/// An item of a reward text that does not pay what it says.
+struct RewardNotAsWritten {
   std::string item;
-  /// Such as "-500 silver", "1e99 gold" or an amount beyond a purse, which pay as an item without
-  /// an amount does. Else the item has no word that pays, as "-500 bananas", or "booster" without
-  /// an amount.
-  bool hasUnpayableAmount = false;
+  /// What it pays, where its word pays but its number cannot as written: "-500 silver" pays 0,
+  /// "1e99 gold" 1 and an amount beyond a purse 0. None where the item has no word that pays, as
+  /// "-500 bananas", or "booster" without an amount, and so gives nothing.
+  std::optional<int> paidAmount;
 };
 
-/// The items of a reward text that give nothing, in order. Empty ones are left out, as a text may
-/// end with ";".
-std::vector<RewardGivingNothing> RewardsGivingNothing(std::string_view text);
+/// The items of a reward text that do not pay what they say, in order. Empty ones are left out,
+/// as a text may end with ";".
+std::vector<RewardNotAsWritten> RewardsNotAsWritten(std::string_view text);
 
 /// One of the boosters that can be used, which RandomBooster cannot.
 BoosterType DrawBoosterType();

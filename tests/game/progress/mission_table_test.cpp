@@ -93,15 +93,22 @@ TEST_F(MissionTableTest, ARewardThatGivesNothingIsNamedWithItsLineAndTheRestIsPa
   EXPECT_EQ(rewards[0]->Amount, 5);
 }
 
-TEST_F(MissionTableTest, ARewardWhoseAmountCannotBePaidAsWrittenIsNamedAndPaysNothing) {
-  const char* const rewards[] = {"99999999999999999999 silver",
-                                 "-500 silver",
-                                 "1e99 gold",
-                                 "2.5 gold",
-                                 "+7 silver",
-                                 "100 000 gold"};
+TEST_F(MissionTableTest, ARewardWhoseAmountCannotBePaidAsWrittenIsNamedWithWhatItPays) {
+  // The amount is the leading run of minus signs and digits, as the table has always read it.
+  const struct {
+    const char* reward;
+    int silver;
+    int gold;
+  } cases[] = {
+      {"99999999999999999999 silver", 0, 0},
+      {"-500 silver", 0, 0},
+      {"1e99 gold", 0, 1},
+      {"2.5 gold", 0, 2},
+      {"+7 silver", 0, 0},
+      {"100 000 gold", 0, 0},
+  };
   int games = 0;
-  for (const std::string reward : rewards) {
+  for (const auto& [reward, silver, gold] : cases) {
     SCOPED_TRACE(reward);
     const std::string id = fmt::format("games{}", ++games);
     UseTable(
@@ -110,16 +117,15 @@ TEST_F(MissionTableTest, ARewardWhoseAmountCannotBePaidAsWrittenIsNamedAndPaysNo
                     id, games, reward));
     SettleAtHome();
     EXPECT_THAT(TakeWarnings(),
-                ElementsAre(AllOf(
-                    HasSubstr(fmt::format("missions.txt: reward \"{}\" has an amount that cannot "
-                                          "be paid, so it gives nothing, in ",
-                                          reward)),
-                    HasSubstr(fmt::format("{},Play,", id)))));
+                ElementsAre(AllOf(HasSubstr(fmt::format("missions.txt: reward \"{}\" cannot be "
+                                                        "paid as written, so it gives {}, in ",
+                                                        reward, silver + gold)),
+                                  HasSubstr(fmt::format("{},Play,", id)))));
     const UserDB before = Saved();
     QuestHandler::AddTotalGame();
     ASSERT_TRUE(QuestHandler::ClaimQuest(*Quest(id)));
-    EXPECT_EQ(Saved().silveCoin - before.silveCoin, 3);
-    EXPECT_EQ(Saved().goldCoin - before.goldCoin, 2);
+    EXPECT_EQ(Saved().silveCoin - before.silveCoin, 3 + silver);
+    EXPECT_EQ(Saved().goldCoin - before.goldCoin, 2 + gold);
   }
 }
 
@@ -147,7 +153,7 @@ TEST_F(MissionTableTest, RewardTextsGiveCoinsAndDifferentUsableBoosters) {
       {"booster;-1 booster;3 gems", ""},
       {"99999999999 gold", "0 GoldCoin"},
       {"1e99 gold;2.5 silver;100gold;007 silver;-1 booster;1e2 booster",
-       "0 GoldCoin,0 SilveCoin,100 GoldCoin,7 SilveCoin"},
+       "1 GoldCoin,2 SilveCoin,100 GoldCoin,7 SilveCoin,booster"},
   };
   for (const auto& [text, expected] : cases) {
     SCOPED_TRACE(text);
