@@ -21,8 +21,8 @@ class MissionTableError : public std::runtime_error {
 std::vector<MissionData> ParseMissionTable(std::string_view text);
 
 /// The same for the table's file or, without one, for the built-in text of that name. A reward
-/// that gives nothing, for its word or for an amount that cannot be paid as written, is named in
-/// the log, with its line.
+/// that gives nothing for its word, or whose amount cannot be paid as written, is named in the
+/// log, with its line.
 std::vector<MissionData> ReadMissionTable(std::string_view builtInName);
 
 }  // namespace sous
