@@ -1,6 +1,8 @@
 #include "game/records/db_controller.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,46 +34,83 @@ void Assign(std::string_view key, Record& held, const Record& record) {
 
 struct Kept {
   std::string key;
+  /// The texts of the record that are kept now, this one among them.
+  std::size_t count = 0;
   bool hasDroppedOne = false;
+  /// Texts kept before it have taken the places before them, into one that was free.
+  bool hasMovedSome = false;
 };
 
 /// What the line of a kept text says of it.
 std::string Told(const Kept& kept) {
-  if (!kept.hasDroppedOne) return kept.key;
-  return fmt::format(
-      "{} (of those kept before, the oldest after the first is dropped, for {} are "
-      "kept at most)",
-      kept.key, DBKey::kMostKeptTexts);
+  if (kept.hasDroppedOne) {
+    return fmt::format(
+        "{} (of those kept before, the oldest after the first is dropped: {} are kept, the most "
+        "that are)",
+        kept.key, kept.count);
+  }
+  if (kept.hasMovedSome) {
+    return fmt::format(
+        "{} (those kept after a missing one move into the place before them: {} are kept)",
+        kept.key, kept.count);
+  }
+  return kept.key;
+}
+
+/// One text kept from a record, under its number.
+struct KeptText {
+  int number = 0;
+  std::optional<std::string> text;
+};
+
+/// The number for a text kept beside those kept already, whose numbers rise: the one after the
+/// last, and at the bound the first that is free, for one may have been deleted by hand.
+int NumberForOneMore(const std::vector<int>& numbers) {
+  const int last = numbers.empty() ? 0 : numbers.back();
+  if (last < DBKey::kMostKeptTexts) return last + 1;
+  int free = 1;
+  while (std::ranges::binary_search(numbers, free)) ++free;
+  return free;
 }
 
 /// Keeps the text, so that the player's progress can still be recovered by hand. A text kept
 /// already is not kept again, a new one goes after the last, and the first is never written over.
-/// Beyond the bound the oldest after the first goes, and each later one moves into the place
-/// before it, so that the names in use stay as they were.
+/// Where no number is left after the last, each text after a free one takes the place before it;
+/// beyond the bound the oldest after the first goes the same way. So the texts stay oldest first,
+/// and no name that was in use is left with a copy.
 Kept KeepText(std::string_view key) {
   Store& store = CurrentDevice().store;
   std::string text = store.GetString(key).value_or("");
-  std::vector<int> inUse;
-  // One beyond the bound, which only a first kept under the last name can have needed.
+  std::vector<KeptText> before;
+  // One beyond the bound, which an older build could write a second text under.
   for (int number = 1; number <= DBKey::kMostKeptTexts + 1; ++number) {
     std::string keptKey = DBKey::Damaged(key, number);
     if (!store.HasKey(keptKey)) continue;
-    if (store.GetString(keptKey) == text) return {std::move(keptKey)};
-    inUse.push_back(number);
+    std::optional<std::string> keptText = store.GetString(keptKey);
+    if (keptText == text) return {std::move(keptKey)};
+    before.push_back({number, std::move(keptText)});
   }
-  const int last = inUse.empty() ? 0 : inUse.back();
-  if (last < DBKey::kMostKeptTexts || inUse.size() < 2) {
-    std::string keptKey = DBKey::Damaged(key, last + 1);
-    store.SetString(keptKey, std::move(text));
-    return {std::move(keptKey)};
+
+  std::vector<int> numbers;
+  std::vector<std::optional<std::string>> texts;
+  for (const KeptText& kept : before) numbers.push_back(kept.number), texts.push_back(kept.text);
+  texts.emplace_back(std::move(text));
+  if (numbers.size() < static_cast<std::size_t>(DBKey::kMostKeptTexts)) {
+    const int number = NumberForOneMore(numbers);
+    numbers.insert(std::ranges::upper_bound(numbers, number), number);
   }
-  for (std::size_t place = 1; place + 1 < inUse.size(); ++place) {
-    const std::string later = store.GetString(DBKey::Damaged(key, inUse[place + 1])).value_or("");
-    store.SetString(DBKey::Damaged(key, inUse[place]), later);
+  Kept kept{.count = numbers.size()};
+  kept.hasDroppedOne = texts.size() > numbers.size();
+  if (kept.hasDroppedOne) texts.erase(texts.begin() + 1);
+
+  for (std::size_t place = 0; place < numbers.size(); ++place) {
+    const auto held = std::ranges::find(before, numbers[place], &KeptText::number);
+    if (held != before.end() && held->text == texts[place]) continue;
+    if (place + 1 < numbers.size()) kept.hasMovedSome = true;
+    store.SetString(DBKey::Damaged(key, numbers[place]), texts[place].value_or(""));
   }
-  std::string keptKey = DBKey::Damaged(key, last);
-  store.SetString(keptKey, std::move(text));
-  return {std::move(keptKey), true};
+  kept.key = DBKey::Damaged(key, numbers.back());
+  return kept;
 }
 
 void SetAside(std::string_view key, std::string_view problem) {

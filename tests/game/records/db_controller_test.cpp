@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <string_view>
+#include <utility>
 
 #include <fmt/core.h>
 #include <glm/gtc/quaternion.hpp>
@@ -357,6 +359,30 @@ TEST_F(DBControllerTest, ATextIsKeptAfterTheLastWhereOneInTheMiddleIsGone) {
   RestartWith(DBKey::USER_DB, "[5]");
   EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr(DBKey::Damaged(DBKey::USER_DB, 5))));
   EXPECT_FALSE(device.store.HasKey(DBKey::Damaged(DBKey::USER_DB, 3)));
+}
+
+TEST_F(DBControllerTest, TenTextsAreKeptWhereOneInTheMiddleWasDeletedByHand) {
+  const auto textOf = [](int number) { return fmt::format("[{}]", number); };
+  const auto keyOf = [](int number) { return DBKey::Damaged(DBKey::USER_DB, number); };
+  Stop();
+  for (int number = 1; number <= DBKey::kMostKeptTexts; ++number) {
+    if (number != 5) device.store.SetString(keyOf(number), textOf(number));
+  }
+  // Each start finds another text that cannot be read: the first fills the place of the deleted
+  // one, the second must drop one.
+  const std::pair<int, std::string_view> starts[] = {{11, "those kept after a missing one move"},
+                                                     {12, "the oldest after the first is dropped"}};
+  for (const auto& [text, told] : starts) {
+    RestartWith(DBKey::USER_DB, textOf(text));
+    EXPECT_THAT(TakeWarnings(),
+                ElementsAre(AllOf(HasSubstr(told), HasSubstr(keyOf(DBKey::kMostKeptTexts)),
+                                  HasSubstr(fmt::format("{} are kept", DBKey::kMostKeptTexts)))));
+  }
+  const int kept[] = {1, 3, 4, 6, 7, 8, 9, 10, 11, 12};
+  for (int number = 1; number <= DBKey::kMostKeptTexts; ++number) {
+    EXPECT_EQ(Stored(keyOf(number)), textOf(kept[number - 1])) << number;
+  }
+  EXPECT_FALSE(device.store.HasKey(keyOf(DBKey::kMostKeptTexts + 1)));
 }
 
 TEST_F(DBControllerTest, AnImpossibleBlockIsDroppedWithAWarning) {
