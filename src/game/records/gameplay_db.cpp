@@ -54,9 +54,16 @@ void GameplayDB::SpenUseBooster(BoosterType type) {
   SaveItself();
 }
 
-void GameplayDB::SaveBoard(std::span<const IngredientBoardDB> blocks, int frozenMoves) {
+std::optional<int> GameplayDB::FrozenMoves() const {
+  if (!isFreeze && turnFreeze <= 0) return std::nullopt;
+  return turnFreeze;
+}
+
+void GameplayDB::SaveBoard(std::span<const IngredientBoardDB> blocks,
+                           std::optional<int> frozenMoves) {
   boardDatas.assign(blocks.begin(), blocks.end());
-  turnFreeze = frozenMoves;
+  turnFreeze = frozenMoves.value_or(0);
+  isFreeze = frozenMoves.has_value();
   SaveItself();
 }
 

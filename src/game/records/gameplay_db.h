@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <span>
 
 #include <boost/describe/class.hpp>
@@ -44,13 +45,16 @@ struct GameplayDB {
   std::deque<IngredientBoardDB> boardDatas;
   /// The moves that a freeze still holds back; an older save has none.
   int turnFreeze = 0;
+  /// A freeze is on, be it at 0 moves. An older save has it on while it holds moves back.
+  bool isFreeze = false;
 
   bool IsEndGame() const { return endGame; }
   bool WasRevive() const { return wasRevive; }
   int CurrentScore() const { return currentScore; }
   /// The record knows no board size: loaded blocks may overlap or lie outside the board.
   const std::deque<IngredientBoardDB>& BoardDatas() const { return boardDatas; }
-  int TurnFreeze() const { return turnFreeze; }
+  /// The moves of the freeze on the board, none without one.
+  std::optional<int> FrozenMoves() const;
 
   /// The uses left in this game; 0 when the allowance is used up.
   int UsesLeft(BoosterType type) const;
@@ -63,13 +67,13 @@ struct GameplayDB {
   void SetRevived();
   void AddCurrentScore(int score);
   void SpenUseBooster(BoosterType type);
-  /// The board, with the moves that a freeze on it still holds back.
-  void SaveBoard(std::span<const IngredientBoardDB> blocks, int frozenMoves = 0);
+  /// The board, with the freeze on it: none without one.
+  void SaveBoard(std::span<const IngredientBoardDB> blocks, std::optional<int> frozenMoves = {});
 
   void SaveItself() const;
 };
 BOOST_DESCRIBE_STRUCT(GameplayDB, (),
                       (endGame, wasRevive, currentScore, overheatCanUse, godSlicewCanUse,
-                       frozenCanUse, boardDatas, turnFreeze))
+                       frozenCanUse, boardDatas, turnFreeze, isFreeze))
 
 }  // namespace sous

@@ -339,12 +339,15 @@ TEST_F(BoostersTest, AFreezeGoesOnWithTheGameHoweverItIsLeft) {
   const std::vector<Exit> exits{
       {"home", [&] { Press("PauseButton"), home(); }},
       {"home after a move", [&] { Press("PauseButton"), home(); }, 1},
+      {"home after both moves", [&] { Press("PauseButton"), home(); }, 2},
       {"home, frozen under the pause popup", home, 0, Left::UnderPause},
       {"quit", quit},
       {"quit after a move", quit, 1},
+      {"quit after both moves", quit, 2},
       {"quit as it begins", quit, 0, Left::AsItBegins},
       {"kill", [this] { Kill(), Restart(), OpenGameScene(); }},
       {"kill after a move", [this] { Kill(), Restart(), OpenGameScene(); }, 1},
+      {"kill after both moves", [this] { Kill(), Restart(), OpenGameScene(); }, 2},
   };
   for (const auto& [name, leave, movesBefore, left] : exits) {
     SCOPED_TRACE(name);
@@ -362,8 +365,11 @@ TEST_F(BoostersTest, AFreezeGoesOnWithTheGameHoweverItIsLeft) {
     Settle();
 
     EXPECT_TRUE(BoardController::IsTurnFreeze());
+    EXPECT_EQ(Row(0), "bbbb....") << "the continued game held back";
     EXPECT_THAT(Lit(), ElementsAre(Overheat, GodSlice));
-    EXPECT_EQ(Stock(Frozen), kStock - 1);
+    UseBooster(Frozen);
+    FinishRuns();
+    EXPECT_EQ(Stock(Frozen), kStock - 1) << "a freeze is on still";
     EXPECT_EQ(RunRecord().UsesLeft(Frozen), allowance - 1);
     for (int move = movesBefore; move < 2; ++move) {
       Play(move, 1, move + 1);
@@ -372,6 +378,12 @@ TEST_F(BoostersTest, AFreezeGoesOnWithTheGameHoweverItIsLeft) {
     Play(2, 1, 3);
     EXPECT_GT(Board().LstIngredients().size(), 2) << "the move after the freeze";
     EXPECT_THAT(Lit(), Contains(Frozen));
+    if (left != Left::UnderPause) {
+      leave();
+      Settle();
+      EXPECT_FALSE(BoardController::IsTurnFreeze()) << "a freeze that has ended";
+      EXPECT_THAT(Lit(), Contains(Frozen));
+    }
 
     UserRecord().AddBooster(Frozen, 1);
     RunRecord().SetEndgame();

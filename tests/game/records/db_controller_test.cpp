@@ -97,9 +97,10 @@ TEST_F(DBControllerTest, NewRecordsAreStoredAsTheseTexts) {
             R"("ListComboX":[],"ListBoosterUsed":[]}},"tutorial":{"tutorialModels":[]},)"
             R"("gameQuestData":{"DailyTime":"","ListDailyQuest":[],"ListAchievementQuest":[]},)"
             R"("isCompletedFirstGame":false})");
-  EXPECT_EQ(Stored("GAMEPLAY_DB"),
-            R"({"endGame":true,"wasRevive":false,"currentScore":0,"overheatCanUse":0,)"
-            R"("godSlicewCanUse":0,"frozenCanUse":0,"boardDatas":[],"turnFreeze":0})");
+  EXPECT_EQ(
+      Stored("GAMEPLAY_DB"),
+      R"({"endGame":true,"wasRevive":false,"currentScore":0,"overheatCanUse":0,)"
+      R"("godSlicewCanUse":0,"frozenCanUse":0,"boardDatas":[],"turnFreeze":0,"isFreeze":false})");
   EXPECT_EQ(Stored("SHOP_DB"), R"({"RemovedAd":false,"userRoleStatus":0,"ListPurchaseOnlyOne":[],)"
                                R"("ListMultiplePack":[],"ListDailyPack":[]})");
   EXPECT_EQ(Stored("FIREBASE_CONFIG_DB"),

@@ -2,6 +2,10 @@
 
 #include <array>
 #include <climits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "support/records_test.h"
 
@@ -31,9 +35,10 @@ TEST_F(GameplayDBTest, EveryStepIsSavedAndANewGameForgetsTheOldOne) {
   EXPECT_EQ(run.CurrentScore(), INT_MAX);
 
   run.ResetForNewGameplay();
-  EXPECT_EQ(Stored(DBKey::GAMEPLAY_DB),
-            R"({"endGame":false,"wasRevive":false,"currentScore":0,"overheatCanUse":3,)"
-            R"("godSlicewCanUse":3,"frozenCanUse":3,"boardDatas":[],"turnFreeze":0})");
+  EXPECT_EQ(
+      Stored(DBKey::GAMEPLAY_DB),
+      R"({"endGame":false,"wasRevive":false,"currentScore":0,"overheatCanUse":3,)"
+      R"("godSlicewCanUse":3,"frozenCanUse":3,"boardDatas":[],"turnFreeze":0,"isFreeze":false})");
 }
 
 TEST_F(GameplayDBTest, AnAllowanceRunsOutUnlessThereIsNoLimit) {
@@ -57,16 +62,22 @@ TEST_F(GameplayDBTest, AnAllowanceRunsOutUnlessThereIsNoLimit) {
 }
 
 TEST_F(GameplayDBTest, ASaveHoldsNoMoreMovesBackThanAFreezeCan) {
-  const std::pair<std::string_view, int> cases[] = {
-      {R"({"endGame":false,"boardDatas":[]})", 0},
-      {R"({"endGame":false,"boardDatas":[],"turnFreeze":-3})", 0},
+  constexpr std::nullopt_t kNoFreeze = std::nullopt;
+  const std::pair<std::string_view, std::optional<int>> cases[] = {
+      {R"({"endGame":false,"boardDatas":[]})", kNoFreeze},
+      {R"({"endGame":false,"boardDatas":[],"turnFreeze":-3})", kNoFreeze},
       {R"({"endGame":false,"boardDatas":[],"turnFreeze":1})", 1},
       {R"({"endGame":false,"boardDatas":[],"turnFreeze":2})", 2},
       {R"({"endGame":false,"boardDatas":[],"turnFreeze":2147483647})", 2},
+      // A freeze that has held its moves back ends with the next move.
+      {R"({"endGame":false,"boardDatas":[],"turnFreeze":0,"isFreeze":true})", 0},
+      {R"({"endGame":false,"boardDatas":[],"turnFreeze":-3,"isFreeze":true})", 0},
+      {R"({"endGame":false,"boardDatas":[],"turnFreeze":0,"isFreeze":false})", kNoFreeze},
+      {R"({"endGame":false,"boardDatas":[],"turnFreeze":2,"isFreeze":false})", 2},
   };
   for (const auto& [text, moves] : cases) {
     RestartWith(DBKey::GAMEPLAY_DB, std::string(text));
-    EXPECT_EQ(RunRecord().TurnFreeze(), moves) << text;
+    EXPECT_EQ(RunRecord().FrozenMoves(), moves) << text;
   }
 }
 

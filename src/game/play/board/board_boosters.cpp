@@ -7,7 +7,6 @@
 namespace sous {
 
 Task<> BoardController::BoosterFreezePrepare(int turn) {
-  isFreeze = true;
   turnFreeze = turn;
   SetSpriteFreezePrepare(true);
   co_await NextFrame();

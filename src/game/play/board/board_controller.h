@@ -53,7 +53,7 @@ class BoardController : public VelmDB::Singleton<BoardController> {
   static void SetBoardState(sous::BoardState state);
   static Ref<Ingredient> IngredientSelected() { return Instance()->ingredientSelected; }
   static Vec2i GridSelected() { return Instance()->gridSelected; }
-  static bool IsTurnFreeze() { return Instance()->isFreeze; }
+  static bool IsTurnFreeze() { return Instance()->turnFreeze.has_value(); }
   static bool IsTurnBoosterUsing();
 
   /// Every block once; one that has moved in the grid goes to the end.
@@ -275,9 +275,9 @@ class BoardController : public VelmDB::Singleton<BoardController> {
   int tempRowAdd = 0;
   Ref<Ingredient> ingredientSelected;
   Vec2i gridSelected = kNoCell;
-  /// Moves that the freeze still lasts; it runs below zero while there is none.
-  int turnFreeze = 0;
-  bool isFreeze = false;
+  /// The moves that the freeze still holds back, none while there is no freeze. At 0 it is still
+  /// on: it ends with the move after its last, whose rows come again.
+  std::optional<int> turnFreeze;
   std::optional<CancellationSource> boardCheckingCTS;
   /// Cuts that cleared GodSlice blocks are still owed; one clearing step earns one at most.
   int cutsOwed = 0;

@@ -46,10 +46,8 @@ void BoardController::SnapToNewPosition(Ingredient& block, Vec2 position) {
   MoveInGrid(block, cell);
   AudioController::PlaySFX(SFXAudioType::DragDroped);
   tempRowAdd = 1;
-  if (--turnFreeze < 0) {
-    isFreeze = false;
-    EventDispatcher::Push(EventId::UpdateBoosterUI);
-  }
+  if (turnFreeze && --*turnFreeze < 0) turnFreeze.reset();
+  if (!turnFreeze) EventDispatcher::Push(EventId::UpdateBoosterUI);
   Launch(BoardChecking(true, true, NewPassToken()));
 }
 

@@ -90,7 +90,7 @@ void BoardController::SaveBoardGame() const {
   std::vector<IngredientBoardDB> entries;
   entries.reserve(lstIngredients.size());
   for (const auto& block : lstIngredients) entries.push_back(ToEntry(*block));
-  RunRecord().SaveBoard(entries, isFreeze ? turnFreeze : 0);
+  RunRecord().SaveBoard(entries, turnFreeze);
 }
 
 void BoardController::AddIngredientToGridCell(Ingredient& block, int startX, int y) {

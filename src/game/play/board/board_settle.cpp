@@ -19,14 +19,14 @@ Task<> BoardController::BoardChecking(bool autoFreeUserDrag, bool firstEndLoop,
     co_return co_await BoardChecking(autoFreeUserDrag, false, token);
   }
 
-  if (turnFreeze >= 0 && isFreeze) {
+  if (turnFreeze) {
     token.ThrowIfCancelled();
     if (co_await CheckBellowNRowInBoard(kFewestRows)) {
       EndFreeze();
       co_return co_await BoardChecking(autoFreeUserDrag, true, token);
     }
     // The combo count stays, so a combo runs on through a freeze.
-    SetSpriteFreezePrepare(turnFreeze > 0);
+    SetSpriteFreezePrepare(*turnFreeze > 0);
   } else if (tempRowAdd > 0) {
     co_await PushRow(token);
     co_return co_await BoardChecking(autoFreeUserDrag, false, token);
@@ -141,8 +141,7 @@ Task<> BoardController::PushRow(CancellationToken token) {
 }
 
 void BoardController::EndFreeze() {
-  turnFreeze = 0;
-  isFreeze = false;
+  turnFreeze.reset();
   EventDispatcher::Push(EventId::UpdateBoosterUI);
 }
 

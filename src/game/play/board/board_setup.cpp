@@ -107,15 +107,13 @@ void BoardController::PrepareBoard(const InfinityLevel& level) {
 }
 
 void BoardController::ResumeFreeze() {
-  turnFreeze = RunRecord().TurnFreeze();
-  isFreeze = turnFreeze > 0;
-  SetSpriteFreezePrepare(isFreeze);
+  turnFreeze = RunRecord().FrozenMoves();
+  SetSpriteFreezePrepare(turnFreeze.value_or(0) > 0);
   EventDispatcher::Push(EventId::UpdateBoosterUI);
 }
 
 void BoardController::ForgetNextRow() {
-  turnFreeze = 0;
-  isFreeze = false;
+  turnFreeze.reset();
   lstSpawn.clear();
   Launch(DespawnAllPrepare());
 }
