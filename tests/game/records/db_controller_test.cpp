@@ -1,10 +1,13 @@
 #include "game/records/db_controller.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <fmt/core.h>
 #include <glm/gtc/quaternion.hpp>
@@ -362,28 +365,43 @@ TEST_F(DBControllerTest, ATextIsKeptAfterTheLastWhereOneInTheMiddleIsGone) {
   EXPECT_FALSE(device.store.HasKey(DBKey::Damaged(DBKey::USER_DB, 3)));
 }
 
-TEST_F(DBControllerTest, TenTextsAreKeptWhereOneInTheMiddleWasDeletedByHand) {
+TEST_F(DBControllerTest, TenTextsAreKeptWhereSomeInTheMiddleWereDeletedByHand) {
+  constexpr auto kMost = static_cast<std::size_t>(DBKey::kMostKeptTexts);
   const auto textOf = [](int number) { return fmt::format("[{}]", number); };
-  const auto keyOf = [](int number) { return DBKey::Damaged(DBKey::USER_DB, number); };
-  Stop();
-  for (int number = 1; number <= DBKey::kMostKeptTexts; ++number) {
-    if (number != 5) device.store.SetString(keyOf(number), textOf(number));
+  const auto tells = [](std::string_view how, std::string_view key, std::size_t kept) {
+    return ElementsAre(
+        AllOf(HasSubstr(how), HasSubstr(key), HasSubstr(fmt::format("{} are kept", kept))));
+  };
+  const std::pair<std::string_view, std::vector<int>> deletedByHand[] = {{DBKey::USER_DB, {5}},
+                                                                         {DBKey::SHOP_DB, {3, 8}}};
+  for (const auto& [key, deleted] : deletedByHand) {
+    SCOPED_TRACE(key);
+    const auto keyOf = [key](int number) { return DBKey::Damaged(key, number); };
+    const std::string last = keyOf(DBKey::kMostKeptTexts);
+    Stop();
+    std::vector<int> texts;
+    for (int number = 1; number <= DBKey::kMostKeptTexts; ++number) {
+      if (std::ranges::count(deleted, number) > 0) continue;
+      device.store.SetString(keyOf(number), textOf(number));
+      texts.push_back(number);
+    }
+    // Each start finds another text that cannot be read. Those fill the places of the deleted
+    // ones, and then one must go.
+    for (std::size_t start = 0; start <= deleted.size(); ++start) {
+      texts.push_back(DBKey::kMostKeptTexts + 1 + static_cast<int>(start));
+      RestartWith(key, textOf(texts.back()));
+      EXPECT_THAT(TakeWarnings(),
+                  texts.size() > kMost
+                      ? tells("the oldest after the first is dropped", last, kMost)
+                      : tells("those kept after a missing one move", last, texts.size()));
+    }
+    // The first and the latest.
+    texts.erase(texts.begin() + 1);
+    for (int number = 1; number <= DBKey::kMostKeptTexts; ++number) {
+      EXPECT_EQ(Stored(keyOf(number)), textOf(texts[number - 1])) << number;
+    }
+    EXPECT_FALSE(device.store.HasKey(keyOf(DBKey::kMostKeptTexts + 1)));
   }
-  // Each start finds another text that cannot be read: the first fills the place of the deleted
-  // one, the second must drop one.
-  const std::pair<int, std::string_view> starts[] = {{11, "those kept after a missing one move"},
-                                                     {12, "the oldest after the first is dropped"}};
-  for (const auto& [text, told] : starts) {
-    RestartWith(DBKey::USER_DB, textOf(text));
-    EXPECT_THAT(TakeWarnings(),
-                ElementsAre(AllOf(HasSubstr(told), HasSubstr(keyOf(DBKey::kMostKeptTexts)),
-                                  HasSubstr(fmt::format("{} are kept", DBKey::kMostKeptTexts)))));
-  }
-  const int kept[] = {1, 3, 4, 6, 7, 8, 9, 10, 11, 12};
-  for (int number = 1; number <= DBKey::kMostKeptTexts; ++number) {
-    EXPECT_EQ(Stored(keyOf(number)), textOf(kept[number - 1])) << number;
-  }
-  EXPECT_FALSE(device.store.HasKey(keyOf(DBKey::kMostKeptTexts + 1)));
 }
 
 TEST_F(DBControllerTest, AnImpossibleBlockIsDroppedWithAWarning) {
