@@ -1,31 +1,61 @@
 #include "game/records/daily_stamp.h"
 
 #include <chrono>
+#include <optional>
 
 #include "game/common/calendar.h"
+#include "game/records/db_controller.h"
+#include "game/records/user_db.h"
 
 namespace sous {
 namespace {
 
-/// How far behind the time that it stamped a clock may have been turned back.
-constexpr std::chrono::hours kLongestTurnBack{24};
+/// How far ahead of the time before it a clock must leap to be taken for a clock that was wrong,
+/// if a later start reads nearer the time before. A player is often away for a few days, and may
+/// turn the clock back into those days: that must not open them.
+constexpr std::chrono::days kShortestWrongLeap{7};
 
 }  // namespace
 
-std::optional<DateTime> ReadDailyStamp(std::string_view stamp) {
-  const std::optional<DateTime> stamped = ParseIsoText(stamp);
-  if (!stamped || *stamped - UtcNow() > kLongestTurnBack) return std::nullopt;
-  return stamped;
+DateTime DayClock::Read(DateTime clock, std::string_view lastStart) {
+  std::optional<DateTime> latest = ParseIsoText(LatestTime);
+  if (!latest) latest = ParseIsoText(lastStart);
+  if (!latest || clock >= *latest) {
+    // A start on a later day shows the time before it to have been true; one far ahead may be the
+    // clock's error, which the starts to come will show.
+    if (latest && DaysBetween(*latest, clock) > 0) {
+      TimeBeforeLeap = clock - *latest > kShortestWrongLeap ? ToIsoText(*latest) : std::string();
+    }
+    LatestTime = ToIsoText(clock);
+    return clock;
+  }
+  // Nearer the time before a leap than the leap, and on a later day than that time: the leap was
+  // the clock's error, and the clock has been set right. The days up to now, which no start has
+  // seen, are new.
+  const std::optional<DateTime> beforeLeap = ParseIsoText(TimeBeforeLeap);
+  if (beforeLeap && clock - *beforeLeap < *latest - clock && DaysBetween(*beforeLeap, clock) > 0) {
+    LatestTime = ToIsoText(clock);
+    TimeBeforeLeap.clear();
+    return clock;
+  }
+  // Turned back: the day that the latest time opened goes on until the clock passes it.
+  LatestTime = ToIsoText(*latest);
+  return *latest;
+}
+
+DateTime DayTime() {
+  UserGameData& counters = UserRecord().userGameData;
+  return counters.dayClock.Read(UtcNow(), counters.ReLoginTime);
 }
 
 bool IsStampOfCurrentDay(std::string_view stamp) {
-  const std::optional<DateTime> stamped = ReadDailyStamp(stamp);
-  return stamped && DaysBetween(*stamped, UtcNow()) <= 0;
+  const std::optional<DateTime> stamped = ParseIsoText(stamp);
+  return stamped && DateOf(*stamped) == DateOf(DayTime());
 }
 
 bool RenewDailyStamp(std::string& stamp) {
   if (IsStampOfCurrentDay(stamp)) return false;
-  stamp = ToIsoText(UtcNow());
+  stamp = ToIsoText(DayTime());
   return true;
 }
 

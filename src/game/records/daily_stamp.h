@@ -1,25 +1,41 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include <boost/describe/class.hpp>
 
 #include "engine/device/clock.h"
 
 namespace sous {
 
-/// When `stamp` was written, if it may still hold: it is readable and lies no more than a day after
-/// the clock. A clock turned back by up to a day has not yet reached again the day that it opened,
-/// and that day stays opened once; a stamp further ahead can only be the error of the clock that
-/// wrote it, and dates nothing.
-std::optional<DateTime> ReadDailyStamp(std::string_view stamp);
+/// What the starts have shown of the clock, kept with the player record, from which the game tells
+/// the day that it counts. A clock turned back does not take the game back with it, so no day opens
+/// twice. A clock that leapt more than a week ahead, and then reads nearer the time before the leap
+/// on a later day than it, was wrong: the game goes on from there.
+struct DayClock {
+  /// The latest time taken for the true one. A save from before it was kept has its latest start.
+  std::string LatestTime;
+  /// The time taken for the true one before `LatestTime`, where `LatestTime` leapt more than a week
+  /// past it and no start since has been on a later day: what a later start weighs the leap by.
+  std::string TimeBeforeLeap;
 
-/// Whether the day that `stamp` opened is still the clock's: it may hold (`ReadDailyStamp`) and is
-/// not of an earlier UTC date than today's.
+  /// The time that days are counted by, with the clock reading `clock`: the clock's, unless it lies
+  /// behind the latest time taken. `lastStart` is the latest start recorded.
+  DateTime Read(DateTime clock, std::string_view lastStart);
+};
+BOOST_DESCRIBE_STRUCT(DayClock, (), (LatestTime, TimeBeforeLeap))
+
+/// The time that days are counted by: the clock's, read through the player record's `DayClock`.
+/// Reading it may change that record, which goes out with its next save.
+DateTime DayTime();
+
+/// Whether the day that `stamp` opened is the one that the game counts now (`DayTime`). A stamp of
+/// another date, also a later one left by a clock that was wrong, has had its day.
 bool IsStampOfCurrentDay(std::string_view stamp);
 
-/// When the day that `stamp` opened is not the clock's, sets it to the current time and answers
-/// true: whatever it dates must start again.
+/// When the day that `stamp` opened is not the game's, stamps it with `DayTime` and answers true:
+/// whatever it dates must start again.
 bool RenewDailyStamp(std::string& stamp);
 
 }  // namespace sous

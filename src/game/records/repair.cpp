@@ -109,6 +109,10 @@ void Repair(UserDB& user) {
   for (std::string* date : {&counters.dailyUserData.DailyTime, &quests.DailyTime}) {
     RepairDate(*date, "");
   }
+  // Without them, the clock is taken as it reads from the latest start on.
+  for (std::string* date : {&counters.dayClock.LatestTime, &counters.dayClock.TimeBeforeLeap}) {
+    RepairDate(*date, "");
+  }
 }
 
 void Repair(GameplayDB& run) {

@@ -25,19 +25,23 @@ std::string OlderEntryStamp(int day) {
   if (const std::optional<DateTime> started = ParseIsoText(lastStart)) {
     return DateOf(*started).day == day ? lastStart : std::string();
   }
-  return day == UtcToday().day ? ToIsoText(UtcNow()) : std::string();
+  const DateTime now = DayTime();
+  return DateOf(now).day == day ? ToIsoText(now) : std::string();
 }
 
 }  // namespace
 
 PurchaseDailyPack::PurchaseDailyPack(std::string_view productId)
-    : packageID(productId), Amount(1), Day(UtcToday().day), DailyTime(ToIsoText(UtcNow())) {}
+    : packageID(productId),
+      Amount(1),
+      Day(DateOf(DayTime()).day),
+      DailyTime(ToIsoText(DayTime())) {}
 
 void PurchaseDailyPack::Reset() {
   if (DailyTime.empty()) DailyTime = OlderEntryStamp(Day);
   if (!RenewDailyStamp(DailyTime)) return;
   Amount = 0;
-  Day = UtcToday().day;
+  Day = DateOf(DayTime()).day;
 }
 
 int PurchaseDailyPack::AmountToday() const { return IsOfToday() ? Amount : 0; }

@@ -1,6 +1,5 @@
 #include "game/records/user_game_data.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "game/common/calendar.h"
@@ -54,12 +53,12 @@ void UserGameData::CheckDailyReset() {
 }
 
 void UserGameData::ReLogin() {
-  const DateTime now = UtcNow();
+  const DateTime now = DayTime();
   const DateTime first = ParseIsoText(LoginTime).value_or(now);
-  // A latest start that lies far ahead was dated by a wrong clock, and counts as none.
-  const DateTime latest = ReadDailyStamp(ReLoginTime).value_or(now);
+  const DateTime latest = ParseIsoText(ReLoginTime).value_or(now);
   // Until a start after the first has been counted, both are the same time. A latest start before
-  // the first is one counted before the first was stamped anew, and the streak goes on from it.
+  // the first is one counted before the first was stamped anew, and the streak goes on from it; one
+  // after the game's time was left by a clock that leapt ahead, and its day has passed unseen.
   if (latest != first) {
     const int days = DaysBetween(latest, now);
     if (days == 1) AddSaturating(TotalLoginStreakDay);
@@ -67,8 +66,7 @@ void UserGameData::ReLogin() {
   } else if (now <= first) {
     return;
   }
-  // Never backwards, or a clock turned to and fro would count the same day again and again.
-  ReLoginTime = ToIsoText(std::max(now, latest));
+  ReLoginTime = ToIsoText(now);
 }
 
 void UserGameData::AddTotalGame() {

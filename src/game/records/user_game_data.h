@@ -6,6 +6,7 @@
 #include <boost/describe/class.hpp>
 
 #include "game/common/game_enums.h"
+#include "game/records/daily_stamp.h"
 
 // The counters that quests measure. Nothing here saves: they go out with the player record.
 
@@ -78,6 +79,8 @@ struct UserGameData {
   std::deque<BoosterUsed> ListBoosterUsed;
   /// Read and fed through `Today`.
   DailyUserData dailyUserData;
+  /// Which day it is for the game; read through `DayTime`.
+  DayClock dayClock;
 
   UserGameData();
 
@@ -111,6 +114,6 @@ BOOST_DESCRIBE_STRUCT(UserGameData, (),
                       (LoginTime, ReLoginTime, TotalGame, TotalWatchAd, TotalCustomer,
                        TotalBoosterUsed, TotalCombo, TotalSkinPurchased, TotalSkillUsed,
                        TotalCharacter, TotalLoginStreakDay, TotalRecipeUnlocked,
-                       TotalQuestCompleted, ListComboX, ListBoosterUsed, dailyUserData))
+                       TotalQuestCompleted, ListComboX, ListBoosterUsed, dailyUserData, dayClock))
 
 }  // namespace sous

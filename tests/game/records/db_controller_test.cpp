@@ -97,7 +97,8 @@ TEST_F(DBControllerTest, NewRecordsAreStoredAsTheseTexts) {
             R"("ListBoosterUsed":[],"dailyUserData":{"DailyTime":"","TotalGame":0,)"
             R"("TotalWatchAd":0,"TotalCustomer":0,"TotalBoosterUsed":0,"TotalSkillUsed":0,)"
             R"("TotalCombo":0,"Shared":false,"IsSwitchedRecipe":false,"TotalExchangeCurrency":0,)"
-            R"("ListComboX":[],"ListBoosterUsed":[]}},"tutorial":{"tutorialModels":[]},)"
+            R"("ListComboX":[],"ListBoosterUsed":[]},)"
+            R"("dayClock":{"LatestTime":"","TimeBeforeLeap":""}},"tutorial":{"tutorialModels":[]},)"
             R"("gameQuestData":{"DailyTime":"","ListDailyQuest":[],"ListAchievementQuest":[]},)"
             R"("isCompletedFirstGame":false})");
   EXPECT_EQ(
@@ -296,6 +297,8 @@ TEST_F(DBControllerTest, AnUnreadableDateIsKeptAsideAndSetAnew) {
        "userGameData.ReLoginTime", R"("ReLoginTime":"2027-03-01T10:00:0)"},
       {DBKey::USER_DB, R"({"userGameData":{"dailyUserData":{"DailyTime":"2027-02-30T10:00:00Z"}}})",
        "userGameData.dailyUserData.DailyTime", R"("dailyUserData":{"DailyTime":"",)"},
+      {DBKey::USER_DB, R"({"userGameData":{"dayClock":{"TimeBeforeLeap":"then"}}})",
+       "userGameData.dayClock.TimeBeforeLeap", R"("TimeBeforeLeap":"")"},
       {DBKey::USER_DB, R"({"gameQuestData":{"DailyTime":"yesterday"}})", "gameQuestData.DailyTime",
        R"("gameQuestData":{"DailyTime":"",)"},
       {DBKey::SHOP_DB, R"({"ListDailyPack":[{"Amount":1,"Day":1,"DailyTime":"03/01"}]})",

@@ -74,10 +74,8 @@ TEST_F(ProductCatalogueTest, ActiveProductsAreSortedByWhatTheyGrant) {
 
 TEST_F(ProductCatalogueTest, StartingUpRollsOverOnlyTheCountsOfAnotherDay) {
   Load();
-  const DateTime today = device.clock.UtcNow();
-  device.clock.SetUtc(today - std::chrono::days(1));
   ShopRecord().SetPurchaseDailyItem("earlier");
-  device.clock.SetUtc(today);
+  device.clock.SetUtc(device.clock.UtcNow() + std::chrono::days(1));
   ShopRecord().SetPurchaseDailyItem("today");
   Initialize();
   EXPECT_EQ(ShopRecord().GetDailyProductPurchasedAmount("today"), 1);

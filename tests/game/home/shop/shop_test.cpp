@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -12,6 +13,7 @@
 #include "game/content/so_container.h"
 #include "game/home/shop/shop_popup.h"
 #include "game/progress/db_mapping_main.h"
+#include "game/progress/quest_handler.h"
 #include "game/records/db_controller.h"
 #include "support/far_clocks.h"
 #include "support/game_test.h"
@@ -407,25 +409,101 @@ TEST_F(ShopTest, AnEntryOfAnOlderSaveIsOfTheSavesLastStartAtTheLatest) {
   }
 }
 
-TEST_F(ShopTest, AClockTurnedBackByADayKeepsItsLaterDayButNoFurther) {
+TEST_F(ShopTest, AClockTurnedBackKeepsItsLaterDayHoweverFar) {
   const Goods gift{{"GoldCoin", 5}};
-  // A stamp up to a day after the clock holds, whatever the dates; one further ahead is the error
-  // of the clock that wrote it.
+  // Back within a day, by 25 hours after a month away, and by two dates.
   const struct {
     const char* bought;
     const char* back;
-    const char* label;
-  } turns[] = {{"2028-03-11T10:00:00Z", "2028-03-10T10:30:00Z", "Daily 1/1"},
-               {"2028-04-11T10:00:00Z", "2028-04-10T09:00:00Z", "Daily 0/1"},
-               {"2028-05-11T23:59:00Z", "2028-05-10T00:00:00Z", "Daily 0/1"}};
-  for (const auto& [bought, back, label] : turns) {
+  } turns[] = {{"2028-03-11T10:00:00Z", "2028-03-10T10:30:00Z"},
+               {"2028-04-11T10:00:00Z", "2028-04-10T09:00:00Z"},
+               {"2028-05-11T23:59:00Z", "2028-05-10T00:00:00Z"}};
+  for (const auto& [bought, back] : turns) {
     SCOPED_TRACE(back);
     device.clock.SetUtc(ParseIsoText(bought).value());
     StartInShop();
     EXPECT_EQ(BuyWhereverItIs("gold_daily_gift"), gift);
     device.clock.SetUtc(ParseIsoText(back).value());
     StartInShop();
-    ExpectGiftAndBox(label, 100);
+    ExpectGiftAndBox("Daily 1/1", 100);
+  }
+}
+
+TEST_F(ShopTest, TurningTheClockOpensNoDayTwiceAndKeepsTheStreak) {
+  struct Start {
+    const char* clock;
+    int streak;
+    /// Whether the gift, the daily quests and today's counters start afresh.
+    bool newDay;
+  };
+  // After a start on the latest day of a streak of seven, on 15 May 2030 at noon.
+  const std::vector<Start> runs[] = {
+      // One start with the clock two days or a month behind, then on the right days.
+      {{"2030-05-13T12:00:00Z", 7, false},
+       {"2030-05-15T13:00:00Z", 7, false},
+       {"2030-05-16T12:00:00Z", 8, true}},
+      {{"2030-04-13T12:00:00Z", 7, false},
+       {"2030-05-15T13:00:00Z", 7, false},
+       {"2030-05-16T12:00:00Z", 8, true}},
+      // Back 25 hours and forth, again and again.
+      {{"2030-05-14T11:00:00Z", 7, false},
+       {"2030-05-15T12:10:00Z", 7, false},
+       {"2030-05-14T11:20:00Z", 7, false},
+       {"2030-05-15T12:30:00Z", 7, false},
+       {"2030-05-16T09:00:00Z", 8, true}},
+      // Back a day at every start, then forward; then two days missed.
+      {{"2030-05-12T12:00:00Z", 7, false},
+       {"2030-05-13T12:00:00Z", 7, false},
+       {"2030-05-14T12:00:00Z", 7, false},
+       {"2030-05-15T23:00:00Z", 7, false},
+       {"2030-05-16T00:30:00Z", 8, true},
+       {"2030-05-16T20:00:00Z", 8, false},
+       {"2030-05-19T08:00:00Z", 1, true}},
+      // Days away, then back 25 hours and forth. Back nearer the start before ten days away, the
+      // clock had been wrong; before six, it may not have been.
+      {{"2030-05-18T12:00:00Z", 1, true},
+       {"2030-05-17T11:00:00Z", 1, false},
+       {"2030-05-18T12:30:00Z", 1, false},
+       {"2030-05-19T12:00:00Z", 2, true},
+       {"2030-05-29T12:00:00Z", 1, true},
+       {"2030-05-28T11:00:00Z", 1, false},
+       {"2030-05-29T13:00:00Z", 1, false},
+       {"2030-05-21T12:00:00Z", 1, true},
+       {"2030-05-27T12:00:00Z", 1, true},
+       {"2030-05-22T12:00:00Z", 1, false}},
+      // Once far ahead: its day lasts the rest of the real one, and the days after are new.
+      {{"2099-06-01T10:00:00Z", 1, true},
+       {"2030-05-15T14:00:00Z", 1, false},
+       {"2030-05-16T12:00:00Z", 1, true},
+       {"2030-05-17T12:00:00Z", 2, true}},
+  };
+  const auto saved = [] { return DBController::LoadDataByKey<UserDB>(DBKey::USER_DB).value(); };
+  for (const std::vector<Start>& run : runs) {
+    SCOPED_TRACE(run.front().clock);
+    Stop();
+    device.store.SetString(DBKey::SHOP_DB, "{}");
+    device.store.SetString(DBKey::USER_DB,
+                           R"({"userGameData":{"LoginTime":"2030-05-09T10:00:00Z",)"
+                           R"("ReLoginTime":"2030-05-15T10:00:00Z","TotalLoginStreakDay":7}})");
+    device.clock.SetUtc(ParseIsoText("2030-05-15T12:00:00Z").value());
+    StartInShop();
+    ASSERT_TRUE(WaitUntil(QuestHandler::IsReady));
+    EXPECT_FALSE(BuyWhereverItIs("gold_daily_gift").empty());
+    for (const auto& [clock, streak, newDay] : run) {
+      SCOPED_TRACE(clock);
+      const UserDB before = saved();
+      device.clock.SetUtc(ParseIsoText(clock).value());
+      StartInShop();
+      ASSERT_TRUE(WaitUntil(QuestHandler::IsReady));
+      EXPECT_THAT(TextsOn(Browse("gold_daily_gift")), Contains(newDay ? "Daily 0/1" : "Daily 1/1"));
+      EXPECT_EQ(BuyWhereverItIs("gold_daily_gift").empty(), !newDay);
+      const UserDB after = saved();
+      EXPECT_EQ(after.userGameData.TotalLoginStreakDay, streak);
+      EXPECT_EQ(after.gameQuestData.DailyTime != before.gameQuestData.DailyTime, newDay);
+      EXPECT_EQ(
+          after.userGameData.dailyUserData.DailyTime != before.userGameData.dailyUserData.DailyTime,
+          newDay);
+    }
   }
 }
 
