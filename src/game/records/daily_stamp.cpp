@@ -14,12 +14,19 @@ namespace {
 /// if a later start reads nearer the time before. A player is often away for a few days, and may
 /// turn the clock back into those days: that must not open them.
 constexpr std::chrono::days kShortestWrongLeap{7};
+/// How far ahead of the clock the latest start of a save from before the game kept a `DayClock`
+/// may lie and still be taken for true. Such a save tells nothing of the starts before its latest,
+/// so only one this far ahead is plainly the error of a clock.
+constexpr std::chrono::years kFurthestStartOfAnOlderSave{1};
 
 }  // namespace
 
 DateTime DayClock::Read(DateTime clock, std::string_view lastStart) {
   std::optional<DateTime> latest = ParseIsoText(LatestTime);
-  if (!latest) latest = ParseIsoText(lastStart);
+  if (!latest) {
+    latest = ParseIsoText(lastStart);
+    if (latest && *latest - clock > kFurthestStartOfAnOlderSave) latest.reset();
+  }
   if (!latest || clock >= *latest) {
     // A start on a later day shows the time before it to have been true; one far ahead may be the
     // clock's error, which the starts to come will show.

@@ -14,7 +14,8 @@ namespace sous {
 /// twice. A clock that leapt more than a week ahead, and then reads nearer the time before the leap
 /// on a later day than it, was wrong: the game goes on from there.
 struct DayClock {
-  /// The latest time taken for the true one. A save from before it was kept has its latest start.
+  /// The latest time taken for the true one. A save from before it was kept has its latest start,
+  /// unless that lies more than a year ahead of the clock.
   std::string LatestTime;
   /// The time taken for the true one before `LatestTime`, where `LatestTime` leapt more than a week
   /// past it and no start since has been on a later day: what a later start weighs the leap by.

@@ -150,6 +150,28 @@ TEST_F(UserDBTest, TheLoginStreakCountsOnFromAnUnreadableDate) {
   }
 }
 
+TEST_F(UserDBTest, AnOlderSavesLatestStartYearsAheadWasAWrongClock) {
+  // Saved before the game kept what the clock had shown: a month ahead may be true, years may not.
+  const std::pair<const char*, int> saves[] = {{"2030-06-14T10:00:00Z", 4},
+                                               {"2099-06-01T10:00:00Z", 0}};
+  for (const auto& [lastStart, gamesToday] : saves) {
+    SCOPED_TRACE(lastStart);
+    SetUtc("2030-05-16T12:00:00Z");
+    RestartWith(DBKey::USER_DB,
+                fmt::format(R"({{"userGameData":{{"LoginTime":"2030-05-01T10:00:00Z",)"
+                            R"("ReLoginTime":"{0}","TotalLoginStreakDay":3,)"
+                            R"("dailyUserData":{{"DailyTime":"{0}","TotalGame":4}}}}}})",
+                            lastStart));
+    Wait(2);  // As the quest service's start-up does.
+    UserGameData& counters = UserRecord().UserGameDB();
+    counters.CheckDailyReset();
+    EXPECT_EQ(counters.dailyUserData.TotalGame, gamesToday);
+    SetUtc("2030-05-17T12:00:00Z");
+    counters.CheckDailyReset();
+    EXPECT_EQ(counters.TotalLoginStreakDay, gamesToday > 0 ? 3 : 4);
+  }
+}
+
 TEST_F(UserDBTest, ARepeatableQuestReopensUntilItsClaimsAreSpent) {
   GameQuestData& quests = user.GameQuestDB();
   IQuestData& quest = quests.ListDailyQuest.emplace_back();
