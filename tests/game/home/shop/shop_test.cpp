@@ -460,7 +460,8 @@ TEST_F(ShopTest, TurningTheClockOpensNoDayTwiceAndKeepsTheStreak) {
        {"2030-05-16T20:00:00Z", 8, false},
        {"2030-05-19T08:00:00Z", 1, true}},
       // Days away, then back 25 hours and forth. Back nearer the start before ten days away, the
-      // clock had been wrong; before six, it may not have been.
+      // clock had been wrong; before six, or after a start on the day after twelve, it may not
+      // have been.
       {{"2030-05-18T12:00:00Z", 1, true},
        {"2030-05-17T11:00:00Z", 1, false},
        {"2030-05-18T12:30:00Z", 1, false},
@@ -470,7 +471,10 @@ TEST_F(ShopTest, TurningTheClockOpensNoDayTwiceAndKeepsTheStreak) {
        {"2030-05-29T13:00:00Z", 1, false},
        {"2030-05-21T12:00:00Z", 1, true},
        {"2030-05-27T12:00:00Z", 1, true},
-       {"2030-05-22T12:00:00Z", 1, false}},
+       {"2030-05-22T12:00:00Z", 1, false},
+       {"2030-06-08T12:00:00Z", 1, true},
+       {"2030-06-09T12:00:00Z", 2, true},
+       {"2030-05-29T12:00:00Z", 2, false}},
       // Once far ahead: its day lasts the rest of the real one, and the days after are new.
       {{"2099-06-01T10:00:00Z", 1, true},
        {"2030-05-15T14:00:00Z", 1, false},
