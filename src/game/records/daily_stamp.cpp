@@ -14,6 +14,9 @@ namespace {
 /// if a later start reads nearer the time before. A player is often away for a few days, and may
 /// turn the clock back into those days: that must not open them.
 constexpr std::chrono::days kShortestWrongLeap{7};
+/// How far a leap must go for the starts on its later days to leave it in doubt: a clock that wrong
+/// may read so for days, and a player is seldom away that long.
+constexpr std::chrono::years kLeapInDoubtWhateverFollows{1};
 /// How far ahead of the clock the latest start of a save from before the game kept a `DayClock`
 /// may lie and still be taken for true. Such a save tells nothing of the starts before its latest,
 /// so only one this far ahead is plainly the error of a clock.
@@ -27,11 +30,27 @@ DateTime DayClock::Read(DateTime clock, std::string_view lastStart) {
     latest = ParseIsoText(lastStart);
     if (latest && *latest - clock > kFurthestStartOfAnOlderSave) latest.reset();
   }
+  const std::optional<DateTime> takenBack = ParseIsoText(LeapTakenBack);
+  if (takenBack && (!latest || *latest >= *takenBack)) {
+    LeapTakenBack.clear();
+  } else if (takenBack && abs(clock - *takenBack) < abs(clock - *latest)) {
+    // Nearer the leap taken for the clock's error than the time since: the leap was true after
+    // all. Its day was seen then, and the day seen since goes on until the clock has passed it.
+    if (DaysBetween(*takenBack, clock) <= 0) return *latest;
+    LeapTakenBack.clear();
+    latest = takenBack;
+  }
+  const std::optional<DateTime> beforeLeap = ParseIsoText(TimeBeforeLeap);
   if (!latest || clock >= *latest) {
-    // A start on a later day shows the time before it to have been true; one far ahead may be the
-    // clock's error, which the starts to come will show.
+    // One far ahead may be the clock's error, which the starts to come will show. A start on a
+    // later day shows the time before it to have been true, unless that leapt so far that the
+    // clock may be wrong still.
     if (latest && DaysBetween(*latest, clock) > 0) {
-      TimeBeforeLeap = clock - *latest > kShortestWrongLeap ? ToIsoText(*latest) : std::string();
+      if (clock - *latest > kShortestWrongLeap) {
+        TimeBeforeLeap = ToIsoText(*latest);
+      } else if (!beforeLeap || *latest - *beforeLeap <= kLeapInDoubtWhateverFollows) {
+        TimeBeforeLeap.clear();
+      }
     }
     LatestTime = ToIsoText(clock);
     return clock;
@@ -39,8 +58,8 @@ DateTime DayClock::Read(DateTime clock, std::string_view lastStart) {
   // Nearer the time before a leap than the leap, and on a later day than that time: the leap was
   // the clock's error, and the clock has been set right. The days up to now, which no start has
   // seen, are new.
-  const std::optional<DateTime> beforeLeap = ParseIsoText(TimeBeforeLeap);
   if (beforeLeap && clock - *beforeLeap < *latest - clock && DaysBetween(*beforeLeap, clock) > 0) {
+    LeapTakenBack = ToIsoText(*latest);
     LatestTime = ToIsoText(clock);
     TimeBeforeLeap.clear();
     return clock;

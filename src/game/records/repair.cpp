@@ -110,7 +110,8 @@ void Repair(UserDB& user) {
     RepairDate(*date, "");
   }
   // Without them, the clock is taken as it reads from the latest start on.
-  for (std::string* date : {&counters.dayClock.LatestTime, &counters.dayClock.TimeBeforeLeap}) {
+  for (std::string* date : {&counters.dayClock.LatestTime, &counters.dayClock.TimeBeforeLeap,
+                            &counters.dayClock.LeapTakenBack}) {
     RepairDate(*date, "");
   }
 }

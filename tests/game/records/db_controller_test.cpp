@@ -98,7 +98,8 @@ TEST_F(DBControllerTest, NewRecordsAreStoredAsTheseTexts) {
             R"("TotalWatchAd":0,"TotalCustomer":0,"TotalBoosterUsed":0,"TotalSkillUsed":0,)"
             R"("TotalCombo":0,"Shared":false,"IsSwitchedRecipe":false,"TotalExchangeCurrency":0,)"
             R"("ListComboX":[],"ListBoosterUsed":[]},)"
-            R"("dayClock":{"LatestTime":"","TimeBeforeLeap":""}},"tutorial":{"tutorialModels":[]},)"
+            R"("dayClock":{"LatestTime":"","TimeBeforeLeap":"","LeapTakenBack":""}},)"
+            R"("tutorial":{"tutorialModels":[]},)"
             R"("gameQuestData":{"DailyTime":"","ListDailyQuest":[],"ListAchievementQuest":[]},)"
             R"("isCompletedFirstGame":false})");
   EXPECT_EQ(

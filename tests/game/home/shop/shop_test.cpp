@@ -460,8 +460,9 @@ TEST_F(ShopTest, TurningTheClockOpensNoDayTwiceAndKeepsTheStreak) {
        {"2030-05-16T20:00:00Z", 8, false},
        {"2030-05-19T08:00:00Z", 1, true}},
       // Days away, then back 25 hours and forth. Back nearer the start before ten days away, the
-      // clock had been wrong; before six, or after a start on the day after twelve, it may not
-      // have been.
+      // clock had been wrong; nearer the leap again, it was true after all, and its day has been
+      // seen. Before six days away, or after a start on the day after twelve, it may have been
+      // true.
       {{"2030-05-18T12:00:00Z", 1, true},
        {"2030-05-17T11:00:00Z", 1, false},
        {"2030-05-18T12:30:00Z", 1, false},
@@ -470,16 +471,31 @@ TEST_F(ShopTest, TurningTheClockOpensNoDayTwiceAndKeepsTheStreak) {
        {"2030-05-28T11:00:00Z", 1, false},
        {"2030-05-29T13:00:00Z", 1, false},
        {"2030-05-21T12:00:00Z", 1, true},
-       {"2030-05-27T12:00:00Z", 1, true},
-       {"2030-05-22T12:00:00Z", 1, false},
+       {"2030-05-27T12:00:00Z", 1, false},
+       {"2030-05-22T12:00:00Z", 2, true},
        {"2030-06-08T12:00:00Z", 1, true},
        {"2030-06-09T12:00:00Z", 2, true},
        {"2030-05-29T12:00:00Z", 2, false}},
+      // Back into ten days away on the day of coming back, and to it again at once: that day has
+      // been seen. The streak goes on from the day turned back to.
+      {{"2030-05-25T12:00:00Z", 1, true},
+       {"2030-05-16T12:00:00Z", 1, true},
+       {"2030-05-25T13:00:00Z", 1, false},
+       {"2030-05-25T20:00:00Z", 1, false},
+       {"2030-05-26T12:00:00Z", 1, true},
+       {"2030-05-27T12:00:00Z", 2, true}},
       // Once far ahead: its day lasts the rest of the real one, and the days after are new.
       {{"2099-06-01T10:00:00Z", 1, true},
        {"2030-05-15T14:00:00Z", 1, false},
        {"2030-05-16T12:00:00Z", 1, true},
        {"2030-05-17T12:00:00Z", 2, true}},
+      // Far ahead on two days: the same, for a leap of years is not shown true by the clock that
+      // made it.
+      {{"2099-06-01T10:00:00Z", 1, true},
+       {"2099-06-02T10:00:00Z", 2, true},
+       {"2030-05-15T14:00:00Z", 2, false},
+       {"2030-05-16T12:00:00Z", 2, true},
+       {"2030-05-17T12:00:00Z", 3, true}},
   };
   const auto saved = [] { return DBController::LoadDataByKey<UserDB>(DBKey::USER_DB).value(); };
   for (const std::vector<Start>& run : runs) {
