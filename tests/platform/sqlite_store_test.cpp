@@ -197,10 +197,10 @@ TEST_F(SavedPrefs, AFullDiskIsToldOnceAndWhatQuittingCannotKeepIsSaid) {
   disk.Free();
   clock.Poll(90);
   PassSeconds(1);
-  EXPECT_THAT(log.Take(), ElementsAre("Saving works again"));
   EXPECT_THAT(OnDisk(), testing::Contains("coins=40"));
 
-  // Room that goes again soon after is not told again, nor its coming back.
+  // Room that goes again soon after is not told again, nor its coming back, until saving has kept
+  // working.
   disk.Fill();
   saveCoinsAndHistory(35, 300'000);
   PassSeconds(3);
@@ -211,6 +211,7 @@ TEST_F(SavedPrefs, AFullDiskIsToldOnceAndWhatQuittingCannotKeepIsSaid) {
   EXPECT_EQ(store->Fault(), SaveFault::DiskFull);
   PassSeconds(SqliteStore::kCommitsOfSteadySaving / 60);
   EXPECT_EQ(store->Fault(), SaveFault::None);
+  EXPECT_THAT(log.Take(), ElementsAre("Saving works again"));
   EXPECT_THAT(OnDisk(), testing::Contains("coins=35"));
 
   disk.Fill();
@@ -324,7 +325,7 @@ TEST_F(SavedPrefs, AFolderThatCannotBeWrittenAtTheStartIsNamedOnceAndWrittenWhen
                                               HasSubstr(test.cause), HasSubstr("until it can"))));
 
     test.mend();
-    PassSeconds(2);
+    PassSeconds(2 + SqliteStore::kCommitsOfSteadySaving / 60);
     store.reset();
     held.reset();
     EXPECT_THAT(log.Take(), ElementsAre("Saving works again"));

@@ -8,10 +8,11 @@
 
 namespace sous {
 
-/// Why writes are not becoming lasting. A save that could not be read, be it for want of room,
-/// holds for the run; the others may pass.
+/// Why writes are not becoming lasting. A save that could not be read, be it for want of room, one
+/// that was found where the folder could be written at last, and another copy of the game saving
+/// there hold for the run; the others may pass.
 BOOST_DEFINE_ENUM_CLASS(SaveFault, None, DiskFull, WriteFailing, FolderNotWritable, SaveUnreadable,
-                        SaveNeedsRoom)
+                        SaveNeedsRoom, SaveFoundLater, FolderInUse, SaveLocked)
 
 /// A key that holds this holds a text kept for a recovery by hand. The game reads one only when it
 /// keeps another, so a store need not read them when it opens.
@@ -29,8 +30,8 @@ class Store {
   virtual void SetInt(std::string_view key, int value) = 0;
   /// Called by the app after every frame. A failure is logged, and the writes wait for a later one.
   virtual void Commit() = 0;
-  /// What began the present stretch of failing commits, which ends only when commits have worked
-  /// for a good while.
+  /// Of the present stretch of failing commits, which ends only when commits have worked for a
+  /// good while: what began it, or the other cause that failed them since.
   virtual SaveFault Fault() const = 0;
 };
 

@@ -14,8 +14,16 @@ class FolderLock {
   FolderLock& operator=(const FolderLock&) = delete;
   ~FolderLock();
 
+  /// Of a folder that stayed unclaimed, which can be opened now. False while it cannot be, or when
+  /// another copy holds it, which `IsHeldByAnother` tells.
+  bool Claim();
+  bool IsClaimed() const { return descriptor >= 0; }
+  bool IsHeldByAnother() const { return isHeldByAnother; }
+
  private:
-  int descriptor;
+  std::filesystem::path folder;
+  int descriptor = -1;
+  bool isHeldByAnother = false;
 };
 
 }  // namespace sous

@@ -45,6 +45,8 @@ PrefsFile::Error::Cause CauseOf(int result, int systemError) {
     case SQLITE_CORRUPT:
     case SQLITE_ERROR: return PrefsFile::Error::Cause::Damage;
     case SQLITE_FULL: return PrefsFile::Error::Cause::DiskFull;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return PrefsFile::Error::Cause::Locked;
     // As when a quota runs out, or the room runs out only at the sync.
     case SQLITE_IOERR:
       return isOutOfRoom ? PrefsFile::Error::Cause::DiskFull : PrefsFile::Error::Cause::Other;

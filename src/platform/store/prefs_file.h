@@ -23,6 +23,8 @@ class PrefsFile {
       /// The fault lies in what the file holds, so trying again will not help.
       Damage,
       DiskFull,
+      /// Another program holds the file.
+      Locked,
       Other
     };
 

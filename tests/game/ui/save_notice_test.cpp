@@ -88,7 +88,6 @@ TEST_F(FullDiskNoticeTest, IsToldOnceForEachStretchOfFailingSaves) {
   disk.Free();
   PlayAWhile();
   EXPECT_FALSE(ShowsText(kFullDisk));
-  EXPECT_THAT(device.log.Take(), testing::Contains("Saving works again"));
 
   // Room that comes and goes is told of once, until saving has kept working a good while.
   disk.Fill();
@@ -96,7 +95,9 @@ TEST_F(FullDiskNoticeTest, IsToldOnceForEachStretchOfFailingSaves) {
   disk.Free();
   PlayAWhile();
   EXPECT_FALSE(ShowsText(kFullDisk));
+  EXPECT_THAT(device.log.Take(), testing::Not(testing::Contains("Saving works again")));
   Wait(static_cast<float>(SqliteStore::kCommitsOfSteadySaving) / kFramesPerSecond);
+  EXPECT_THAT(device.log.Take(), testing::Contains("Saving works again"));
   // The file keeps room ahead for saves of the size of these, so let the file refuse them.
   sqlite3* jam = nullptr;
   sqlite3_open((disk.Path() / "prefs.db").c_str(), &jam);
@@ -119,6 +120,7 @@ TEST_F(UnwritableFolderNoticeTest, IsToldOnceAndTheRunIsKeptOnceTheFolderCanBeWr
 
   std::filesystem::remove(Unwritable());
   PlayAWhile();
+  Wait(static_cast<float>(SqliteStore::kCommitsOfSteadySaving) / kFramesPerSecond);
   const int coins = UserRecord().GetCurrency(CurrencyType::SilveCoin);
   EXPECT_THAT(device.log.Take(), testing::Contains("Saving works again"));
   EXPECT_TRUE(OpenPopups().empty());

@@ -20,6 +20,15 @@ std::string WordsFor(SaveFault fault) {
     case SaveFault::SaveNeedsRoom:
       return "Your saved game needs room on the disk to be read. It is untouched, but this game "
              "will not be saved.";
+    case SaveFault::SaveFoundLater:
+      return "A saved game was found where this game may save at last. It is played at the next "
+             "start, and this game will not be saved.";
+    case SaveFault::FolderInUse:
+      return "Another copy of the game is saving where this one would, so this game will not be "
+             "saved.";
+    case SaveFault::SaveLocked:
+      return "Your progress cannot be saved just now: another program holds the save. The game "
+             "keeps trying.";
     case SaveFault::WriteFailing:
     case SaveFault::None: break;
   }
@@ -30,7 +39,8 @@ std::string WordsFor(SaveFault fault) {
 
 void SaveNotice::OnUpdate() {
   const SaveFault fault = CurrentDevice().store.Fault();
-  if (std::exchange(lastSeen, fault) != SaveFault::None || fault == SaveFault::None) return;
+  // Each change of cause is told, for what was said last must hold.
+  if (std::exchange(lastSeen, fault) == fault || fault == SaveFault::None) return;
   NotifyPopupHandler::Instance()->ShowPopupNotification(WordsFor(fault), {}, "Ok");
 }
 

@@ -6,7 +6,7 @@
 namespace sous {
 
 /// Tells the player, in the queued notice, that their progress is not being saved: once for each
-/// stretch of failing saves that the store tells of.
+/// cause of a stretch of failing saves that the store tells of.
 class SaveNotice : public Component {
  private:
   void OnUpdate() override;
