@@ -8,6 +8,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include "engine/core/errors.h"
 #include "platform/assets/files.h"
 #include "platform/headless/headless_device.h"
 #include "platform/owned.h"
@@ -87,7 +88,7 @@ class HeldToPermissionBits {
   HeldToPermissionBits() {
     syscall(SYS_capget, &header, capabilities.data());
     kept = capabilities[0].effective;
-    capabilities[0].effective &= ~(1U << CAP_DAC_OVERRIDE);
+    capabilities[0].effective &= ~((1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH));
     syscall(SYS_capset, &header, capabilities.data());
   }
   HeldToPermissionBits(const HeldToPermissionBits&) = delete;
@@ -336,24 +337,215 @@ TEST_F(SavedPrefs, AFolderThatCannotBeWrittenAtTheStartIsNamedOnceAndWrittenWhen
   }
 }
 
+/// The store's saving walked through its changes. Each step does something to the save folder, then
+/// the game saves and plays two seconds; what the log and the fault then tell must hold.
+TEST_F(SavedPrefs, EachChangeOfSavingIsToldOnceAndWhatWasToldLastHolds) {
+  using Said = std::vector<testing::Matcher<const std::string&>>;
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    SaveFault fault;
+    Said said;
+  };
+  struct Walk {
+    const char* name;
+    /// Before the store opens the folder.
+    std::function<void()> prepare;
+    std::vector<Step> steps;
+    bool heldToPermissionBits = false;
+  };
+  std::filesystem::path parent;
+  /// What another program put into the folder, which must stay as it was.
+  std::optional<std::string> putThere;
+  std::optional<Connection> holder;
+  std::optional<SqliteStore> other;
+  const auto nothing = [] {};
+  const auto jamWith = [&](const char* text) {
+    Sql(Connect(), "DROP TRIGGER IF EXISTS jam");
+    Sql(Connect(), fmt::format("CREATE TRIGGER jam BEFORE INSERT ON prefs BEGIN SELECT "
+                               "RAISE(FAIL, '{}'); END",
+                               text)
+                       .c_str());
+  };
+  const auto jam = [&] { jamWith("jammed"); };
+  const auto unjam = [&] { Sql(Connect(), "DROP TRIGGER jam"); };
+  const auto steady = [&] { PassSeconds(SqliteStore::kCommitsOfSteadySaving / 60); };
+  const auto fileWhereTheFolderGoes = [&] {
+    folder.Write(saveFolder.lexically_relative(folder.Path()), "a file");
+  };
+  const auto folderInItsPlace = [&] {
+    remove(saveFolder);
+    create_directory(saveFolder);
+  };
+  const auto goodSave = [&] {
+    SqliteStore(saveFolder, log, clock).SetInt("coins", 777);
+    putThere = ReadFile(file);
+  };
+  const auto unenterableParent = [&](bool withSave) {
+    parent = saveFolder.parent_path();
+    create_directory(parent);
+    if (withSave) goodSave();
+    permissions(parent, std::filesystem::perms::none);
+  };
+  const auto rightGiven = [&] { permissions(parent, std::filesystem::perms::owner_all); };
+  const Said cannotBeWritten = {AllOf(HasSubstr("cannot be written"), HasSubstr("until it can"))};
+  const Said foundLater = {AllOf(HasSubstr("saved game was found"), HasSubstr("next start"),
+                                 HasSubstr("will not be saved"))};
+  const Walk walks[] = {
+      {"a cause that comes back within the steady time, and after it",
+       [&] { create_directory(saveFolder); },
+       {{"saves", nothing, SaveFault::None, {}},
+        {"jammed", jam, SaveFault::WriteFailing, {AllOf(HasSubstr("failed"), HasSubstr("jammed"))}},
+        {"works at once", unjam, SaveFault::WriteFailing, {}},
+        {"jammed again", jam, SaveFault::WriteFailing, {}},
+        {"works for the steady time",
+         [&] {
+           unjam();
+           steady();
+         },
+         SaveFault::None,
+         {"Saving works again"}},
+        {"jammed after that", jam, SaveFault::WriteFailing, {HasSubstr("jammed")}},
+        {"works", unjam, SaveFault::WriteFailing, {}}}},
+      {"another cause within the stretch",
+       [&] { create_directory(saveFolder); },
+       {{"saves", nothing, SaveFault::None, {}},
+        {"locked from outside",
+         [&] {
+           holder.emplace(Connect());
+           Sql(*holder, "BEGIN EXCLUSIVE");
+         },
+         SaveFault::SaveLocked,
+         {AllOf(HasSubstr("failed"), HasSubstr("locked"))}},
+        {"lifted", [&] { holder.reset(); }, SaveFault::SaveLocked, {}},
+        {"jammed", jam, SaveFault::WriteFailing, {HasSubstr("jammed")}},
+        {"jammed with another text", [&] { jamWith("stuck"); }, SaveFault::WriteFailing,
+         {HasSubstr("stuck")}},
+        {"works for the steady time",
+         [&] {
+           unjam();
+           steady();
+         },
+         SaveFault::None,
+         {"Saving works again"}}}},
+      {"a folder that becomes writable with no save in it",
+       fileWhereTheFolderGoes,
+       {{"starts", nothing, SaveFault::FolderNotWritable, cannotBeWritten},
+        {"a folder in its place", folderInItsPlace, SaveFault::FolderNotWritable, {}},
+        {"works for the steady time", steady, SaveFault::None, {"Saving works again"}},
+        {"a second copy starts",
+         [&] {
+           EXPECT_THAT([&] { SqliteStore(saveFolder, log, clock); },
+                       testing::ThrowsMessage<FatalError>(HasSubstr("another copy")));
+         },
+         SaveFault::None,
+         {}}}},
+      {"a folder that becomes writable with a good save put there meanwhile",
+       fileWhereTheFolderGoes,
+       {{"starts", nothing, SaveFault::FolderNotWritable, cannotBeWritten},
+        {"a folder with a save in its place",
+         [&] {
+           folderInItsPlace();
+           goodSave();
+         },
+         SaveFault::SaveFoundLater, foundLater},
+        {"plays on", nothing, SaveFault::SaveFoundLater, {}}}},
+      {"a folder that becomes writable with a damaged file put there",
+       fileWhereTheFolderGoes,
+       {{"starts", nothing, SaveFault::FolderNotWritable, cannotBeWritten},
+        {"a folder with a damaged file in its place",
+         [&] {
+           folderInItsPlace();
+           putThere = std::string(500, '?');
+           folder.Write(file.lexically_relative(folder.Path()), *putThere);
+         },
+         SaveFault::SaveFoundLater, foundLater}}},
+      {"a folder that becomes writable while another copy holds it",
+       fileWhereTheFolderGoes,
+       {{"starts", nothing, SaveFault::FolderNotWritable, cannotBeWritten},
+        {"a folder in its place, used by another copy",
+         [&] {
+           folderInItsPlace();
+           other.emplace(saveFolder, log, clock);
+         },
+         SaveFault::FolderInUse,
+         {AllOf(HasSubstr("Another copy"), HasSubstr("will not be saved"))}},
+        {"the other copy saves and quits",
+         [&] {
+           other->SetInt("coins", 1000);
+           other.reset();
+           putThere = ReadFile(file);
+         },
+         SaveFault::FolderInUse,
+         {}}}},
+      {"a folder behind one that may not be entered",
+       [&] { unenterableParent(false); },
+       {{"starts", nothing, SaveFault::FolderNotWritable, cannotBeWritten},
+        {"the right is given", rightGiven, SaveFault::FolderNotWritable, {}},
+        {"works for the steady time", steady, SaveFault::None, {"Saving works again"}}},
+       true},
+      {"a save behind a folder that may not be entered",
+       [&] { unenterableParent(true); },
+       {{"starts", nothing, SaveFault::FolderNotWritable, cannotBeWritten},
+        {"the right is given", rightGiven, SaveFault::SaveFoundLater, foundLater}},
+       true},
+  };
+  int walkNumber = 0;
+  for (const Walk& walk : walks) {
+    SCOPED_TRACE(walk.name);
+    store.reset();
+    putThere.reset();
+    saveFolder = folder.Path() / fmt::format("walk{}", ++walkNumber) / "game";
+    file = saveFolder / "prefs.db";
+    create_directory(saveFolder.parent_path());
+    walk.prepare();
+    std::optional<HeldToPermissionBits> held;
+    if (walk.heldToPermissionBits) held.emplace();
+    store.emplace(saveFolder, log, clock);
+    int coins = 0;
+    for (const Step& step : walk.steps) {
+      SCOPED_TRACE(step.name);
+      step.act();
+      SaveCoins(++coins);
+      PassSeconds(2);
+      EXPECT_EQ(store->Fault(), step.fault);
+      EXPECT_THAT(log.Take(), testing::ElementsAreArray(step.said));
+    }
+    store.reset();
+    held.reset();
+    EXPECT_THAT(log.Take(), IsEmpty()) << "at the quit";
+    if (putThere) {
+      EXPECT_TRUE(ReadFile(file) == putThere) << "untouched";
+    } else {
+      EXPECT_THAT(OnDisk(), ElementsAre(fmt::format("coins={}", coins)));
+    }
+  }
+}
+
 TEST_F(SavedPrefs, AFolderThatIsNeverMendedIsToldAtTheStartAndAtTheEndOnOneLineEach) {
   // As a folder named in a variable of the system may be.
   const std::string oddName = "odd\x1b[31m\nname";
   folder.Write(oddName, "a file where the folder should be");
-  store.emplace(folder.Path() / oddName, log, clock);
-  for (int coins = 1; coins <= 60; ++coins) {
-    SaveCoins(coins);
-    PassSeconds(1);
+  // Too long for the system, and so never a save that could not be read.
+  const std::string longName(300, 'o');
+  for (const auto& [place, named] : {std::pair(folder.Path() / oddName, "odd"s),
+                                     std::pair(folder.Path() / longName / "game", longName)}) {
+    SCOPED_TRACE(named);
+    store.emplace(place, log, clock);
+    for (int coins = 1; coins <= 60; ++coins) {
+      SaveCoins(coins);
+      PassSeconds(1);
+    }
+    store.reset();
+    const std::vector<std::string> lines = log.Take();
+    EXPECT_THAT(lines,
+                ElementsAre(HasSubstr("cannot be written"),
+                            AllOf(HasSubstr("Nothing of this run"), HasSubstr("could be kept"))));
+    EXPECT_THAT(lines, Each(AllOf(HasSubstr(named), testing::Truly([](const std::string& line) {
+                                    return std::ranges::none_of(
+                                        line, [](unsigned char byte) { return byte < ' '; });
+                                  }))));
   }
-  store.reset();
-  const std::vector<std::string> lines = log.Take();
-  EXPECT_THAT(lines,
-              ElementsAre(HasSubstr("cannot be written"),
-                          AllOf(HasSubstr("Nothing of this run"), HasSubstr("could be kept"))));
-  EXPECT_THAT(lines, Each(AllOf(HasSubstr("odd"), testing::Truly([](const std::string& line) {
-                                  return std::ranges::none_of(
-                                      line, [](unsigned char byte) { return byte < ' '; });
-                                }))));
 }
 
 TEST_F(SavedPrefs, ASaveLeftByAKillOnAFullDiskIsReadWhereItCanBeAndNeverCalledUnreadable) {

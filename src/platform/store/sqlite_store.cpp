@@ -148,8 +148,8 @@ std::string SqliteStore::LineFor(Phase phase, SaveFault fault, std::string_view 
                              save, reason);
         case SaveFault::SaveFoundLater:
           return fmt::format("A saved game was found in {} when it could be written at last: it "
-                             "is left untouched for the next start, which plays it, and this run "
-                             "will not be saved",
+                             "is left untouched and played at the next start, so this run will "
+                             "not be saved",
                              OutsidePath(path.parent_path()));
         case SaveFault::FolderInUse:
           return fmt::format("Another copy of the game saves in {} now, so this run will not be "

@@ -1,6 +1,7 @@
 #include <sqlite3.h>
 
 #include "engine/core/json_reader.h"
+#include "engine/core/json_writer.h"
 #include "game/guide/tutorial_manager.h"
 #include "game/records/db_controller.h"
 #include "pilot/running_game.h"
@@ -12,12 +13,38 @@
 namespace sous {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 
 constexpr std::size_t kDiskSize = 512 * 1024;
 constexpr const char* kFullDisk = "the disk is full";
 constexpr const char* kNotSaved = "is not being saved";
 constexpr const char* kFailing = "cannot be saved just now";
+constexpr const char* kLocked = "another program holds the save";
+constexpr const char* kFoundLater = "A saved game was found";
+
+/// Runs one statement on the save, as another program would.
+void Sql(const std::filesystem::path& file, const char* sql) {
+  sqlite3* database = nullptr;
+  sqlite3_open(file.c_str(), &database);
+  EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  sqlite3_close(database);
+}
+
+/// Of a save that the game does not hold, read as another program would.
+std::string StoredPlayer(const std::filesystem::path& file) {
+  sqlite3* database = nullptr;
+  sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* row = nullptr;
+  sqlite3_prepare_v2(database, "SELECT value FROM prefs WHERE key = 'USER_DB'", -1, &row, nullptr);
+  std::string text;
+  if (sqlite3_step(row) == SQLITE_ROW) {
+    text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+  }
+  sqlite3_finalize(row);
+  sqlite3_close(database);
+  return text;
+}
 
 void EarnCoins() { UserRecord().AddCurrency(CurrencyType::SilveCoin, 10); }
 
@@ -129,6 +156,51 @@ TEST_F(UnwritableFolderNoticeTest, IsToldOnceAndTheRunIsKeptOnceTheFolderCanBeWr
       std::get<std::string>(device.store.Committed().at(std::string(DBKey::USER_DB)));
   EXPECT_EQ(FromJson<UserDB>(stored, JsonRules::Stored).GetCurrency(CurrencyType::SilveCoin),
             coins);
+}
+
+TEST_F(FullDiskNoticeTest, IsToldAgainForAnotherCauseInTheStretch) {
+  const std::filesystem::path file = disk.Path() / "prefs.db";
+  StartAtHome();
+  PlayAWhile();
+  sqlite3* holder = nullptr;
+  sqlite3_open(file.c_str(), &holder);
+  sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+  EarnCoins();
+  ASSERT_TRUE(TakeNotice(kLocked));
+  sqlite3_close(holder);
+  PlayAWhile();
+  EXPECT_TRUE(OpenPopups().empty());
+
+  Sql(file, "CREATE TRIGGER jam BEFORE INSERT ON prefs BEGIN SELECT RAISE(FAIL, 'jam'); END");
+  EarnCoins();
+  EXPECT_TRUE(TakeNotice(kFailing));
+  EXPECT_THAT(device.log.Take(LogLevel::Error),
+              testing::ElementsAre(HasSubstr("database is locked"), HasSubstr("jam")));
+}
+
+TEST_F(UnwritableFolderNoticeTest, ASavePutThereMeanwhileIsLeftWholeForTheNextStart) {
+  StartAtHome();
+  ASSERT_TRUE(TakeNotice(kNotSaved));
+  PlayAWhile();
+  device.log.Take();
+  std::filesystem::remove(Unwritable());
+  UserDB saved;
+  saved.goldCoin = 777;
+  saved.silveCoin = 888;
+  for (const int id : {kBoardTutorial, kFirstGameTutorial, kHomeTourTutorial}) {
+    saved.tutorial.tutorialModels.push_back({.tutorialId = id, .isCompleted = true});
+  }
+  saved.isCompletedFirstGame = true;
+  const std::string text = ToJson(saved);
+  SqliteStore(Unwritable(), device.log, device.clock).SetString(DBKey::USER_DB, text);
+  PlayAWhile();
+  EXPECT_TRUE(TakeNotice(kFoundLater));
+  PlayAWhile();
+  Stop();
+  EXPECT_EQ(StoredPlayer(Unwritable() / "prefs.db"), text);
+  EXPECT_THAT(device.log.Take(LogLevel::Error),
+              testing::ElementsAre(AllOf(HasSubstr("saved game was found"),
+                                         HasSubstr("played at the next start"))));
 }
 
 TEST_F(UnwritableFolderNoticeTest, CanBeClosedOverTheShadeOfATutorialStep) {
