@@ -31,12 +31,13 @@ void Sql(const std::filesystem::path& file, const char* sql) {
   sqlite3_close(database);
 }
 
-/// Of a save that the game does not hold, read as another program would.
-std::string StoredPlayer(const std::filesystem::path& file) {
+/// Of a save that the game does not hold, read as another program would: the first value that the
+/// query gives.
+std::string Query(const std::filesystem::path& file, const char* sql) {
   sqlite3* database = nullptr;
   sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* row = nullptr;
-  sqlite3_prepare_v2(database, "SELECT value FROM prefs WHERE key = 'USER_DB'", -1, &row, nullptr);
+  sqlite3_prepare_v2(database, sql, -1, &row, nullptr);
   std::string text;
   if (sqlite3_step(row) == SQLITE_ROW) {
     text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
@@ -197,10 +198,28 @@ TEST_F(UnwritableFolderNoticeTest, ASavePutThereMeanwhileIsLeftWholeForTheNextSt
   EXPECT_TRUE(TakeNotice(kFoundLater));
   PlayAWhile();
   Stop();
-  EXPECT_EQ(StoredPlayer(Unwritable() / "prefs.db"), text);
+  EXPECT_EQ(Query(Unwritable() / "prefs.db", "SELECT value FROM prefs WHERE key = 'USER_DB'"),
+            text);
   EXPECT_THAT(device.log.Take(LogLevel::Error),
               testing::ElementsAre(AllOf(HasSubstr("saved game was found"),
                                          HasSubstr("played at the next start"))));
+}
+
+TEST_F(UnwritableFolderNoticeTest, AFolderThatAnotherCopyHoldsAtLastIsLeftToIt) {
+  StartAtHome();
+  ASSERT_TRUE(TakeNotice(kNotSaved));
+  device.log.Take();
+  std::filesystem::remove(Unwritable());
+  std::optional<SqliteStore> other(std::in_place, Unwritable(), device.log, device.clock);
+  PlayAWhile();
+  EXPECT_TRUE(TakeNotice("Another copy of the game is saving where this one would"));
+  other->SetInt("coins", 1000);
+  other.reset();
+  PlayAWhile();
+  Stop();
+  EXPECT_EQ(Query(Unwritable() / "prefs.db", "SELECT group_concat(key) FROM prefs"), "coins");
+  EXPECT_THAT(device.log.Take(LogLevel::Error),
+              testing::ElementsAre(HasSubstr("Another copy of the game saves in")));
 }
 
 TEST_F(UnwritableFolderNoticeTest, CanBeClosedOverTheShadeOfATutorialStep) {
