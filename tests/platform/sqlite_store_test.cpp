@@ -419,7 +419,9 @@ TEST_F(SavedPrefs, EachChangeOfSavingIsToldOnceAndWhatWasToldLastHolds) {
          {AllOf(HasSubstr("failed"), HasSubstr("locked"))}},
         {"lifted", [&] { holder.reset(); }, SaveFault::SaveLocked, {}},
         {"jammed", jam, SaveFault::WriteFailing, {HasSubstr("jammed")}},
-        {"jammed with another text", [&] { jamWith("stuck"); }, SaveFault::WriteFailing,
+        {"jammed with another text",
+         [&] { jamWith("stuck"); },
+         SaveFault::WriteFailing,
          {HasSubstr("stuck")}},
         {"works for the steady time",
          [&] {

@@ -78,13 +78,13 @@ SqliteStore::Obstacle SqliteStore::FindObstacle(const fs::path& folder, const fs
 }
 
 std::optional<SqliteStore::FileStamp> SqliteStore::FileStamp::Of(const fs::path& file) {
-  struct stat status {};
+  struct stat status{};
   if (stat(file.c_str(), &status) != 0) return std::nullopt;
-  return FileStamp{.device = status.st_dev,
-                   .inode = status.st_ino,
-                   .size = status.st_size,
-                   .modified = status.st_mtim.tv_sec * kNanosecondsPerSecond +
-                               status.st_mtim.tv_nsec};
+  return FileStamp{
+      .device = status.st_dev,
+      .inode = status.st_ino,
+      .size = status.st_size,
+      .modified = status.st_mtim.tv_sec * kNanosecondsPerSecond + status.st_mtim.tv_nsec};
 }
 
 SqliteStore::~SqliteStore() {
@@ -128,9 +128,10 @@ std::string SqliteStore::LineFor(Phase phase, SaveFault fault, std::string_view 
     case Phase::Steady: return saving.phase == Phase::Failing ? "Saving works again" : "";
     case Phase::Failing:
       if (saving.phase == Phase::Starting) {
-        return fmt::format("The save {} was read, but the disk is full ({}): the game is saved "
-                           "when there is room",
-                           save, reason);
+        return fmt::format(
+            "The save {} was read, but the disk is full ({}): the game is saved when there is "
+            "room",
+            save, reason);
       }
       // The folder that could not be written at the start is claimed: its stretch goes on.
       if (saving.phase == Phase::WaitingForFolder) break;
@@ -143,26 +144,27 @@ std::string SqliteStore::LineFor(Phase phase, SaveFault fault, std::string_view 
     case Phase::Unsaved:
       switch (fault) {
         case SaveFault::SaveNeedsRoom:
-          return fmt::format("The save {} is untouched, but the disk is full ({}) and it needs "
-                             "room to be read, so this run will not be saved",
-                             save, reason);
+          return fmt::format(
+              "The save {} is untouched, but the disk is full ({}) and it needs room to be read, "
+              "so this run will not be saved",
+              save, reason);
         case SaveFault::SaveFoundLater:
-          return fmt::format("A saved game was found in {} when it could be written at last: it "
-                             "is left untouched and played at the next start, so this run will "
-                             "not be saved",
-                             OutsidePath(path.parent_path()));
+          return fmt::format(
+              "A saved game was found in {} when it could be written at last: it is left "
+              "untouched and played at the next start, so this run will not be saved",
+              OutsidePath(path.parent_path()));
         case SaveFault::FolderInUse:
-          return fmt::format("Another copy of the game saves in {} now, so this run will not be "
-                             "saved",
-                             OutsidePath(path.parent_path()));
+          return fmt::format(
+              "Another copy of the game saves in {} now, so this run will not be saved",
+              OutsidePath(path.parent_path()));
         case SaveFault::None:
         case SaveFault::DiskFull:
         case SaveFault::WriteFailing:
         case SaveFault::FolderNotWritable:
         case SaveFault::SaveLocked:
         case SaveFault::SaveUnreadable:
-          return fmt::format("The save {} cannot be read ({}), so this run will not be saved",
-                             save, reason);
+          return fmt::format("The save {} cannot be read ({}), so this run will not be saved", save,
+                             reason);
       }
   }
   return "";
@@ -306,8 +308,8 @@ void SqliteStore::SayWhatIsLost() const {
                         lastGoodSave)
           : fmt::format("Nothing of this run, which began at {:%F %T}, could be kept",
                         lastGoodSave);
-  log.Write(LogLevel::Error,
-            fmt::format("{}: saving to {} failed ({})", lost, OutsidePath(path), saving.lastFailure));
+  log.Write(LogLevel::Error, fmt::format("{}: saving to {} failed ({})", lost, OutsidePath(path),
+                                         saving.lastFailure));
 }
 
 const StoredValue* SqliteStore::FindUnread(std::string_view key) const {

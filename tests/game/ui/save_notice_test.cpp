@@ -201,8 +201,8 @@ TEST_F(UnwritableFolderNoticeTest, ASavePutThereMeanwhileIsLeftWholeForTheNextSt
   EXPECT_EQ(Query(Unwritable() / "prefs.db", "SELECT value FROM prefs WHERE key = 'USER_DB'"),
             text);
   EXPECT_THAT(device.log.Take(LogLevel::Error),
-              testing::ElementsAre(AllOf(HasSubstr("saved game was found"),
-                                         HasSubstr("played at the next start"))));
+              testing::ElementsAre(
+                  AllOf(HasSubstr("saved game was found"), HasSubstr("played at the next start"))));
 }
 
 TEST_F(UnwritableFolderNoticeTest, AFolderThatAnotherCopyHoldsAtLastIsLeftToIt) {
