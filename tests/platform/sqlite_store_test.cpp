@@ -353,6 +353,8 @@ TEST_F(SavedPrefs, EachChangeOfSavingIsToldOnceAndWhatWasToldLastHolds) {
     std::function<void()> prepare;
     std::vector<Step> steps;
     bool heldToPermissionBits = false;
+    /// Of the save read at the start, beside what the run saved.
+    const char* alsoKept = nullptr;
   };
   std::filesystem::path parent;
   /// What another program put into the folder, which must stay as it was.
@@ -377,17 +379,33 @@ TEST_F(SavedPrefs, EachChangeOfSavingIsToldOnceAndWhatWasToldLastHolds) {
     remove(saveFolder);
     create_directory(saveFolder);
   };
+  // As a save copied back by the player.
   const auto goodSave = [&] {
-    SqliteStore(saveFolder, log, clock).SetInt("coins", 777);
+    Sql(Connect(),
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs "
+        "VALUES('coins', 777)");
     putThere = ReadFile(file);
   };
   const auto unenterableParent = [&](bool withSave) {
     parent = saveFolder.parent_path();
     create_directory(parent);
-    if (withSave) goodSave();
+    if (withSave) {
+      create_directory(saveFolder);
+      goodSave();
+    }
     permissions(parent, std::filesystem::perms::none);
   };
   const auto rightGiven = [&] { permissions(parent, std::filesystem::perms::owner_all); };
+  const auto readOnlyWithSave = [&] {
+    create_directory(saveFolder);
+    SqliteStore(saveFolder, log, clock).SetInt("best", 900);
+    permissions(saveFolder, std::filesystem::perms::owner_write,
+                std::filesystem::perm_options::remove);
+  };
+  const auto writable = [&] {
+    permissions(saveFolder, std::filesystem::perms::owner_write,
+                std::filesystem::perm_options::add);
+  };
   const Said cannotBeWritten = {AllOf(HasSubstr("cannot be written"), HasSubstr("until it can"))};
   const Said foundLater = {AllOf(HasSubstr("saved game was found"), HasSubstr("next start"),
                                  HasSubstr("will not be saved"))};
@@ -480,6 +498,29 @@ TEST_F(SavedPrefs, EachChangeOfSavingIsToldOnceAndWhatWasToldLastHolds) {
          },
          SaveFault::FolderInUse,
          {}}}},
+      {"a folder whose save read at the start is gone when it can be written",
+       readOnlyWithSave,
+       {{"starts", nothing, SaveFault::FolderNotWritable, cannotBeWritten},
+        {"the save is removed, and the folder can be written",
+         [&] {
+           writable();
+           remove(file);
+         },
+         SaveFault::FolderNotWritable,
+         {}}},
+       true,
+       "best=900"},
+      {"a folder whose save read at the start is replaced when it can be written",
+       readOnlyWithSave,
+       {{"starts", nothing, SaveFault::FolderNotWritable, cannotBeWritten},
+        {"the save is replaced, and the folder can be written",
+         [&] {
+           writable();
+           remove(file);
+           goodSave();
+         },
+         SaveFault::SaveFoundLater, foundLater}},
+       true},
       {"a folder behind one that may not be entered",
        [&] { unenterableParent(false); },
        {{"starts", nothing, SaveFault::FolderNotWritable, cannotBeWritten},
@@ -519,7 +560,10 @@ TEST_F(SavedPrefs, EachChangeOfSavingIsToldOnceAndWhatWasToldLastHolds) {
     if (putThere) {
       EXPECT_TRUE(ReadFile(file) == putThere) << "untouched";
     } else {
-      EXPECT_THAT(OnDisk(), ElementsAre(fmt::format("coins={}", coins)));
+      std::vector<std::string> kept;
+      if (walk.alsoKept) kept.emplace_back(walk.alsoKept);
+      kept.push_back(fmt::format("coins={}", coins));
+      EXPECT_EQ(OnDisk(), kept);
     }
   }
 }
