@@ -45,14 +45,15 @@ class SqliteStore final : public MemoryStore {
     /// The folder or its file could not be written at the start. Nothing is written until it can
     /// be, and then only where no save has appeared since the start.
     WaitingForFolder,
-    /// For the rest of the run, for a save lies there that it must not write over, or another copy
-    /// of the game saves there.
+    /// For the rest of the run, for a save lies there that could not be read or that this run did
+    /// not read, which it must not write over, or another copy of the game saves there.
     Unsaved
   };
   struct Saving {
     Phase phase = Phase::Starting;
     /// What was last told; none while steady.
     SaveFault fault = SaveFault::None;
+    /// The failure that the last line told of.
     std::string cause;
     /// Of the last try; empty when it worked.
     std::string lastFailure;
