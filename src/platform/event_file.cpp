@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -12,7 +13,7 @@
 #include <fmt/chrono.h>
 
 #include "engine/core/outside_text.h"
-#include "platform/owned.h"
+#include "platform/assets/files.h"
 
 namespace sous {
 namespace {
@@ -41,34 +42,36 @@ void EventFile::LogEvent(std::string_view name, std::span<const AnalyticsParamet
   const std::string line = ToLine(clock.UtcNow(), name, parameters);
   if (line.size() > limit) throw std::length_error(fmt::format("The event {} is too long", name));
 
-  const std::error_code error = Write(line);
+  const auto fault = Write(line);
   // Once is enough to tell: a folder that cannot be written would say so at every event.
-  if (std::exchange(isFailing, static_cast<bool>(error)) || !error) return;
+  if (std::exchange(isFailing, fault.has_value()) || !fault) return;
   throw std::runtime_error(
       fmt::format("Cannot write to {} ({}), so the events are dropped until it can be written",
-                  OutsidePath(folder / kFileName), error.message()));
+                  OutsidePath(folder / kFileName), *fault));
 }
 
-std::error_code EventFile::Write(std::string_view line) const {
+std::optional<std::string> EventFile::Write(std::string_view line) const {
   const std::filesystem::path file = folder / kFileName;
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(file, error);
   if (!error && size + line.size() > limit) {
     std::filesystem::rename(file, folder / kPreviousFileName, error);
-    if (error) return error;
+    if (error) return error.message();
   }
   return Append(line);
 }
 
-std::error_code EventFile::Append(std::string_view text) const {
+std::optional<std::string> EventFile::Append(std::string_view text) const {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  if (error) return error;
-  const Owned<std::FILE, std::fclose> stream(std::fopen((folder / kFileName).c_str(), "ab"));
-  const bool written = stream &&
-                       std::fwrite(text.data(), 1, text.size(), stream.get()) == text.size() &&
-                       std::fflush(stream.get()) == 0;
-  return written ? std::error_code() : std::error_code(errno, std::generic_category());
+  if (error) return error.message();
+  const RegularFile file = OpenRegularFile(folder / kFileName, FileUse::Append);
+  if (!file) return file.fault;
+  if (std::fwrite(text.data(), 1, text.size(), file.stream.get()) != text.size() ||
+      std::fflush(file.stream.get()) != 0) {
+    return std::error_code(errno, std::generic_category()).message();
+  }
+  return std::nullopt;
 }
 
 }  // namespace sous

@@ -2,8 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
-#include <system_error>
 
 #include "engine/device/analytics.h"
 #include "engine/device/clock.h"
@@ -25,8 +26,9 @@ class EventFile final : public Analytics {
   void LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) override;
 
  private:
-  std::error_code Write(std::string_view line) const;
-  std::error_code Append(std::string_view text) const;
+  /// Why the line could not be written, or none.
+  std::optional<std::string> Write(std::string_view line) const;
+  std::optional<std::string> Append(std::string_view text) const;
 
   std::filesystem::path folder;
   const Clock& clock;

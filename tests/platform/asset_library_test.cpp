@@ -1,8 +1,10 @@
 #include "platform/assets/asset_library.h"
 
+#include <filesystem>
 #include <random>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "engine/core/errors.h"
 #include "platform/assets/bitmap.h"
@@ -12,6 +14,8 @@
 
 namespace sous {
 namespace {
+
+namespace fs = std::filesystem;
 
 auto FailsNaming(const char* part) {
   return testing::ThrowsMessage<FatalError>(testing::HasSubstr(part));
@@ -43,12 +47,20 @@ TEST(Assets, WhatIsMissingOrBrokenIsNamed) {
               FailsNaming("huge.png is unusable: it is 100000 x 100000 pixels"));
 }
 
+/// Without the page that begins first after `from`.
+std::string WithoutPageAfter(const std::string& stream, std::size_t from) {
+  const std::size_t start = stream.find("OggS", from);
+  return stream.substr(0, start) + stream.substr(stream.find("OggS", start + 1));
+}
+
 TEST(Assets, ASoundThatIsNotOneWholeStreamIsNamed) {
   const TempFolder folder;
   folder.Write("art/pictures.txt", "");
   const std::string music = ReadFile(FindAssetFolder() / "sound/music_menu.ogg").value();
   std::string noise(2000, '\0');
   std::ranges::generate(noise, std::mt19937());
+  std::string damaged = music;
+  damaged[damaged.size() / 2] ^= 1;
   struct Case {
     std::string bytes;
     const char* reason;
@@ -58,13 +70,28 @@ TEST(Assets, ASoundThatIsNotOneWholeStreamIsNamed) {
                                 {music.substr(0, music.size() / 2), "it is cut short"},
                                 {music.substr(0, music.size() - 1), "it is cut short"},
                                 {music + "?", "something follows its end"},
-                                {music + music.substr(0, 100), "something follows its end"}};
+                                {music + music.substr(0, 20), "something follows its end"},
+                                {music + music, "a second stream follows its first"},
+                                {WithoutPageAfter(music, music.size() / 2), "it has a hole in its middle"},
+                                {damaged, "it has a hole in its middle"}};
   for (const auto& [bytes, reason] : cases) {
     folder.Write("sound/broken.ogg", bytes);
     const std::string line = fmt::format("sound/broken.ogg is unusable: {}", reason);
     EXPECT_THAT([&] { AssetLibrary(folder.Path()).CheckClip("broken"); }, FailsNaming(line.c_str()))
         << bytes.size();
   }
+  const fs::path file = folder.Path() / "sound/broken.ogg";
+  for (const auto& [make, reason] : {std::pair(+[](const fs::path& path) { fs::create_directory(path); },
+                                               "it is a folder, not a file"),
+                                     std::pair(+[](const fs::path& path) { mkfifo(path.c_str(), S_IRUSR); },
+                                               "it is a FIFO, not a regular file")}) {
+    fs::remove(file);
+    make(file);
+    const AssetLibrary library(folder.Path());
+    EXPECT_TRUE(library.HasClip("broken")) << reason;
+    EXPECT_THAT([&] { library.CheckClip("broken"); }, FailsNaming(reason));
+  }
+  fs::remove(file);
   folder.Write("sound/broken.ogg", music);
   const AssetLibrary whole(folder.Path());
   EXPECT_NO_THROW(whole.CheckClip("broken"));
@@ -89,6 +116,28 @@ class GameWithACutShortSound : CutShortSound, public AppTest {
 
 TEST_F(GameWithACutShortSound, StopsWithinItsFirstFramesNamingTheFile) {
   EXPECT_THAT([&] { Frames(2); }, FailsNaming("crackle.ogg is unusable: it is cut short"));
+}
+
+/// An asset folder of no pictures and one piece of music, which lacks a page in its middle.
+struct MusicWithAHole {
+  MusicWithAHole() {
+    folder.Write("art/pictures.txt", "");
+    const std::string music = ReadFile(FindAssetFolder() / "sound/music_menu.ogg").value();
+    folder.Write("sound/hum.ogg", WithoutPageAfter(music, music.size() / 2));
+  }
+
+  TempFolder folder;
+};
+
+class GameWithAHoleInItsMusic : MusicWithAHole, public AppTest {
+ protected:
+  GameWithAHoleInItsMusic() : AppTest({.assetFolder = folder.Path()}) {}
+};
+
+TEST_F(GameWithAHoleInItsMusic, StopsWithinItsFirstSecondButNotInItsFirstFrame) {
+  constexpr int kOneSecond = 60;
+  EXPECT_NO_THROW(Frames(1));
+  EXPECT_THAT([&] { Frames(kOneSecond); }, FailsNaming("hum.ogg is unusable: it has a hole"));
 }
 
 TEST(Assets, AFontMeasuresInItsSizeAndKerns) {

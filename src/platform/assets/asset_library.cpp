@@ -24,6 +24,10 @@ std::string UnusableSound(const fs::path& file) {
   return fmt::format("the sound {} is unusable", OutsidePath(file));
 }
 
+void ThrowIfUnusable(const fs::path& file, const std::optional<std::string>& fault) {
+  if (fault) throw FatalError(fmt::format("{}: {}", UnusableSound(file), *fault));
+}
+
 AssetLibrary::AssetLibrary(fs::path folder) : folder(std::move(folder)) { ReadPictureList(); }
 
 const Picture* AssetLibrary::FindPicture(std::string_view name) const {
@@ -43,8 +47,9 @@ const Typeface& AssetLibrary::GetFont(std::string_view name) {
 }
 
 bool AssetLibrary::HasClip(std::string_view name) const {
+  // What is there in a file's place is not missing: the check of the clip names what it is.
   std::error_code error;
-  return fs::is_regular_file(ClipFile(name), error);
+  return fs::exists(ClipFile(name), error);
 }
 
 fs::path AssetLibrary::ClipFile(std::string_view name) const {
@@ -62,9 +67,7 @@ std::vector<std::string> AssetLibrary::ClipNames() const {
 
 void AssetLibrary::CheckClip(std::string_view name) const {
   const fs::path file = ClipFile(name);
-  if (const auto fault = OggStreamFault(file)) {
-    throw FatalError(fmt::format("{}: {}", UnusableSound(file), *fault));
-  }
+  ThrowIfUnusable(file, OggStreamFault(file));
 }
 
 void AssetLibrary::ReadPictureList() {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,11 +27,12 @@ class AssetLibrary {
   /// Read on first use. Throws `FatalError` when it is unusable.
   const Typeface& GetFont(std::string_view name);
 
+  /// Whether anything is in the place of its file, be it a sound or not.
   bool HasClip(std::string_view name) const;
   std::filesystem::path ClipFile(std::string_view name) const;
   /// Those of the sound folder as it is now.
   std::vector<std::string> ClipNames() const;
-  /// Throws `FatalError` when its file is not one whole Ogg stream, which its two ends show.
+  /// Throws `FatalError` when its file is not one whole Ogg stream.
   void CheckClip(std::string_view name) const;
 
  private:
@@ -43,6 +45,8 @@ class AssetLibrary {
 
 /// The start of the line that stops the game on a sound file that it cannot play.
 std::string UnusableSound(const std::filesystem::path& file);
+/// Throws `FatalError` with that line and the fault, when there is one.
+void ThrowIfUnusable(const std::filesystem::path& file, const std::optional<std::string>& fault);
 
 /// The part of a screen that the library answers for.
 class LibraryScreen : public Screen {

@@ -1,6 +1,8 @@
 #include "platform/assets/bitmap.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <system_error>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -8,6 +10,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/outside_text.h"
+#include "platform/assets/files.h"
 #include "platform/owned.h"
 
 namespace sous {
@@ -25,7 +28,9 @@ Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
   const auto unusable = [&file](std::string_view reason) {
     return FatalError(fmt::format("the picture {} is unusable: {}", OutsidePath(file), reason));
   };
-  if (!png_image_begin_read_from_file(&image, file.c_str())) throw unusable(image.message);
+  const RegularFile input = OpenRegularFile(file, FileUse::Read);
+  if (!input) throw unusable(input.fault);
+  if (!png_image_begin_read_from_stdio(&image, input.stream.get())) throw unusable(image.message);
   if (std::max(image.width, image.height) > kLongestSide) {
     throw unusable(fmt::format("it is {} x {} pixels, more than {} a side", image.width,
                                image.height, kLongestSide));
@@ -44,9 +49,17 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
                   .height = static_cast<png_uint_32>(size.y),
                   .format = PNG_FORMAT_RGBA,
                   .flags = PNG_IMAGE_FLAG_FAST};
-  if (!png_image_write_to_file(&image, file.c_str(), 0, Data(), 0, nullptr)) {
-    throw std::runtime_error(
-        fmt::format("{} cannot be written: {}", OutsidePath(file), OutsideText(image.message)));
+  const auto unwritable = [&file](std::string_view reason) {
+    return std::runtime_error(
+        fmt::format("{} cannot be written: {}", OutsidePath(file), reason));
+  };
+  const RegularFile output = OpenRegularFile(file, FileUse::Write);
+  if (!output) throw unwritable(output.fault);
+  if (!png_image_write_to_stdio(&image, output.stream.get(), 0, Data(), 0, nullptr)) {
+    throw unwritable(OutsideText(image.message));
+  }
+  if (std::fflush(output.stream.get()) != 0) {
+    throw unwritable(std::error_code(errno, std::generic_category()).message());
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/outside_text.h"
 #include "engine/core/scope_exit.h"
+#include "platform/assets/files.h"
 
 namespace sous {
 namespace {
@@ -46,6 +47,16 @@ void SetChannelVolume(int channel, float volume) {
 int FreeOrOldestChannel() {
   const int channel = Mix_GroupAvailable(kAnyChannel);
   return channel >= 0 ? channel : std::max(Mix_GroupOldest(kAnyChannel), 0);
+}
+
+/// For the mixer to read, and to close when it is done.
+SDL_RWops* Opened(const std::filesystem::path& file) {
+  RegularFile opened = OpenRegularFile(file, FileUse::Read);
+  ThrowIfUnusable(file, opened ? std::nullopt : std::optional(opened.fault));
+  SDL_RWops* reading = Require(SDL_RWFromFP(opened.stream.get(), SDL_TRUE), UnusableSound(file));
+  // From here the mixer closes it.
+  static_cast<void>(opened.stream.release());
+  return reading;
 }
 
 }  // namespace
@@ -126,14 +137,15 @@ void MixerSound::Poll(float /*seconds*/) {
 
 Owned<Mix_Music, Mix_FreeMusic> MixerSound::Streamed(std::string_view clip) const {
   const auto file = assets.ClipFile(clip);
-  return Owned<Mix_Music, Mix_FreeMusic>(Require(Mix_LoadMUS(file.c_str()), UnusableSound(file)));
+  return Owned<Mix_Music, Mix_FreeMusic>(
+      Require(Mix_LoadMUS_RW(Opened(file), SDL_TRUE), UnusableSound(file)));
 }
 
 Mix_Chunk* MixerSound::Decoded(std::string_view clip) {
   if (const auto known = chunks.find(clip); known != chunks.end()) return known->second.get();
   const auto file = assets.ClipFile(clip);
   if (std::error_code error; file_size(file, error) > kLargestDecodedFile) return nullptr;
-  return chunks.emplace(clip, Require(Mix_LoadWAV(file.c_str()), UnusableSound(file)))
+  return chunks.emplace(clip, Require(Mix_LoadWAV_RW(Opened(file), SDL_TRUE), UnusableSound(file)))
       .first->second.get();
 }
 

@@ -13,6 +13,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/outside_text.h"
+#include "platform/assets/files.h"
 #include "platform/owned.h"
 
 namespace sous {
@@ -76,7 +77,9 @@ class CurlThread::Transfer {
   /// Otherwise it has already failed.
   bool HasStarted() const { return started; }
 
-  HttpAnswer Failed() const { return {.id = id, .error = "the transfer cannot start"}; }
+  HttpAnswer Failed() const {
+    return {.id = id, .error = fault.empty() ? "the transfer cannot start" : fault};
+  }
 
   static Transfer& Of(CURL* handle) {
     Transfer* transfer = nullptr;
@@ -125,10 +128,22 @@ class CurlThread::Transfer {
     return answer;
   }
 
-  /// Curl reads the system's folder of certificates beside any bundle it is given, and no other
-  /// source unless asked, such as a blob or the native store of another system.
+  /// Curl reads the system's bundle and folder of certificates beside any blob it is given, unless
+  /// told not to. It would open a file by its path itself, and wait on a FIFO for good, so the file
+  /// is read here and handed over.
   bool TrustOnly(const std::string& caFile) {
-    return curl_easy_setopt(easy.get(), CURLOPT_CAINFO, caFile.c_str()) == CURLE_OK &&
+    std::string unreadable;
+    const auto certificates = ReadFile(caFile, unreadable);
+    if (!certificates) {
+      fault = fmt::format("the certificates {} cannot be read: {}", OutsidePath(caFile), unreadable);
+      return false;
+    }
+    curl_blob blob{.data = const_cast<char*>(certificates->data()),
+                   .len = certificates->size(),
+                   .flags = CURL_BLOB_COPY};
+    return curl_easy_setopt(easy.get(), CURLOPT_CAINFO_BLOB, &blob) == CURLE_OK &&
+           curl_easy_setopt(easy.get(), CURLOPT_CAINFO, static_cast<const char*>(nullptr)) ==
+               CURLE_OK &&
            curl_easy_setopt(easy.get(), CURLOPT_CAPATH, static_cast<const char*>(nullptr)) ==
                CURLE_OK;
   }
@@ -141,6 +156,8 @@ class CurlThread::Transfer {
   std::function<std::any(std::string)> read;
   bool started = false;
   bool tooLarge = false;
+  /// Why it could not start, when it is known.
+  std::string fault;
 };
 
 struct CurlThread::Transfers {
