@@ -72,8 +72,11 @@ void AssetLibrary::CheckClip(std::string_view name) const {
 
 void AssetLibrary::ReadPictureList() {
   const fs::path file = folder / "art/pictures.txt";
-  const auto text = ReadFile(file);
-  if (!text) throw FatalError(fmt::format("{} is missing or unreadable", OutsidePath(file)));
+  std::string unreadable;
+  const auto text = ReadFile(file, unreadable);
+  if (!text) {
+    throw FatalError(fmt::format("{} is missing or unreadable: {}", OutsidePath(file), unreadable));
+  }
 
   std::istringstream lines(*text);
   while (!(lines >> std::ws).eof()) {

@@ -69,7 +69,11 @@ Typeface::Typeface(const std::filesystem::path& file) : face(std::make_unique<Fa
   const auto check = [&file](FT_Error error) {
     if (error) throw FatalError(fmt::format("the font {} is missing or broken", OutsidePath(file)));
   };
-  face->bytes = ReadFile(file).value_or("");
+  std::string unreadable;
+  face->bytes = ReadFile(file, unreadable).value_or("");
+  if (!unreadable.empty()) {
+    throw FatalError(fmt::format("the font {} is unusable: {}", OutsidePath(file), unreadable));
+  }
 
   FT_Library library = nullptr;
   check(FT_Init_FreeType(&library));
