@@ -86,12 +86,13 @@ TEST(WhatIsNotAFile, InThePlaceOfAPictureOrASoundStopsTheStartNamingWhatItIs) {
       const PilotAmongWhatIsNotAFile pilot;
       for (const std::string& file : placed) pilot.Put(kind, pilot.Assets() / file);
       const std::string input =
-          command == "shot" ? fmt::format("wait 1\nshot {}", pilot.Beside("shown.png").string()) : command;
+          command == "shot" ? fmt::format("wait 1\nshot {}", pilot.Beside("shown.png").string())
+                            : command;
       Process program = pilot.Run(input + '\n');
       EXPECT_EQ(program.ExitStatus(), 1) << input;
       EXPECT_THAT(program.Errors(),
-                  Contains(HasSubstr(fmt::format("{} is unusable: {}",
-                                                 (pilot.Assets() / named).string(), WhatItIs(kind)))))
+                  Contains(HasSubstr(fmt::format(
+                      "{} is unusable: {}", (pilot.Assets() / named).string(), WhatItIs(kind)))))
           << input;
     }
   }
@@ -118,8 +119,8 @@ TEST(WhatIsNotAFile, AsTheCertificatesOfTheRemoteValuesFailsTheFetchByNameAndEnd
     const PilotAmongWhatIsNotAFile pilot;
     const fs::path certificates = pilot.Beside("trusted.pem");
     pilot.Put(kind, certificates);
-    Process program = pilot.Run("wait 3\nstate\n", {"--remote", server.Url(), "--remote-ca",
-                                                    certificates.string()});
+    Process program = pilot.Run("wait 3\nstate\n",
+                                {"--remote", server.Url(), "--remote-ca", certificates.string()});
     EXPECT_EQ(program.ExitStatus(), 0);
     EXPECT_THAT(program.Output(),
                 Contains(HasSubstr(fmt::format("the certificates {} cannot be read: {}",

@@ -65,15 +65,16 @@ TEST(Assets, ASoundThatIsNotOneWholeStreamIsNamed) {
     std::string bytes;
     const char* reason;
   };
-  const std::vector<Case> cases{{"", "it does not begin"},
-                                {noise, "it does not begin"},
-                                {music.substr(0, music.size() / 2), "it is cut short"},
-                                {music.substr(0, music.size() - 1), "it is cut short"},
-                                {music + "?", "something follows its end"},
-                                {music + music.substr(0, 20), "something follows its end"},
-                                {music + music, "a second stream follows its first"},
-                                {WithoutPageAfter(music, music.size() / 2), "it has a hole in its middle"},
-                                {damaged, "it has a hole in its middle"}};
+  const std::vector<Case> cases{
+      {"", "it does not begin"},
+      {noise, "it does not begin"},
+      {music.substr(0, music.size() / 2), "it is cut short"},
+      {music.substr(0, music.size() - 1), "it is cut short"},
+      {music + "?", "something follows its end"},
+      {music + music.substr(0, 20), "something follows its end"},
+      {music + music, "a second stream follows its first"},
+      {WithoutPageAfter(music, music.size() / 2), "it has a hole in its middle"},
+      {damaged, "it has a hole in its middle"}};
   for (const auto& [bytes, reason] : cases) {
     folder.Write("sound/broken.ogg", bytes);
     const std::string line = fmt::format("sound/broken.ogg is unusable: {}", reason);
@@ -81,10 +82,13 @@ TEST(Assets, ASoundThatIsNotOneWholeStreamIsNamed) {
         << bytes.size();
   }
   const fs::path file = folder.Path() / "sound/broken.ogg";
-  for (const auto& [make, reason] : {std::pair(+[](const fs::path& path) { fs::create_directory(path); },
-                                               "it is a folder, not a file"),
-                                     std::pair(+[](const fs::path& path) { mkfifo(path.c_str(), S_IRUSR); },
-                                               "it is a FIFO, not a regular file")}) {
+  for (const auto& [make, reason] :
+       {std::pair(
+            +[](const fs::path& path) { fs::create_directory(path); },
+            "it is a folder, not a file"),
+        std::pair(
+            +[](const fs::path& path) { mkfifo(path.c_str(), S_IRUSR); },
+            "it is a FIFO, not a regular file")}) {
     fs::remove(file);
     make(file);
     const AssetLibrary library(folder.Path());

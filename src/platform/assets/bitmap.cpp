@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <system_error>
 #include <stdexcept>
+#include <system_error>
 
 #include <fmt/core.h>
 #include <png.h>
@@ -50,8 +50,7 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
                   .format = PNG_FORMAT_RGBA,
                   .flags = PNG_IMAGE_FLAG_FAST};
   const auto unwritable = [&file](std::string_view reason) {
-    return std::runtime_error(
-        fmt::format("{} cannot be written: {}", OutsidePath(file), reason));
+    return std::runtime_error(fmt::format("{} cannot be written: {}", OutsidePath(file), reason));
   };
   const RegularFile output = OpenRegularFile(file, FileUse::Write);
   if (!output) throw unwritable(output.fault);

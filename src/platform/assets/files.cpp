@@ -49,7 +49,7 @@ std::optional<std::string> KindFault(mode_t mode) {
 
 /// The open itself may fail for what the path holds, as a FIFO without a reader does for a writer.
 std::string OpenFault(const fs::path& path, int error) {
-  struct stat status {};
+  struct stat status{};
   if (stat(path.c_str(), &status) == 0) {
     if (auto fault = KindFault(status.st_mode)) return *fault;
   }
@@ -70,7 +70,7 @@ RegularFile OpenRegularFile(const fs::path& path, FileUse use) {
     close(descriptor);
     return failed;
   }
-  struct stat status {};
+  struct stat status{};
   if (fstat(descriptor, &status) != 0) return {.fault = SystemFault()};
   if (auto fault = KindFault(status.st_mode)) return {.fault = *fault};
   // It was only for the open: the stream goes on to libraries that expect reads to block.

@@ -76,7 +76,8 @@ OggStreamWalk::~OggStreamWalk() = default;
 
 bool OggStreamWalk::Continue(std::size_t bytes) {
   if (over) return true;
-  const auto wanted = static_cast<long>(std::min<std::size_t>(bytes, std::numeric_limits<int>::max()));
+  const auto wanted =
+      static_cast<long>(std::min<std::size_t>(bytes, std::numeric_limits<int>::max()));
   char* buffer = ogg_sync_buffer(&pages->sync, wanted);
   const std::size_t read = std::fread(buffer, 1, wanted, file.stream.get());
   if (std::ferror(file.stream.get())) {

@@ -135,7 +135,8 @@ class CurlThread::Transfer {
     std::string unreadable;
     const auto certificates = ReadFile(caFile, unreadable);
     if (!certificates) {
-      fault = fmt::format("the certificates {} cannot be read: {}", OutsidePath(caFile), unreadable);
+      fault =
+          fmt::format("the certificates {} cannot be read: {}", OutsidePath(caFile), unreadable);
       return false;
     }
     curl_blob blob{.data = const_cast<char*>(certificates->data()),
