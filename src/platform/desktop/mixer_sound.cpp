@@ -53,10 +53,11 @@ int FreeOrOldestChannel() {
 SDL_RWops* Opened(const std::filesystem::path& file) {
   RegularFile opened = OpenRegularFile(file, FileUse::Read);
   ThrowIfUnusable(file, opened ? std::nullopt : std::optional(opened.fault));
-  SDL_RWops* reading = Require(SDL_RWFromFP(opened.stream.get(), SDL_TRUE), UnusableSound(file));
-  // From here the mixer closes it.
-  static_cast<void>(opened.stream.release());
-  return reading;
+  // The mixer closes it from here.
+  std::FILE* stream = opened.stream.release();
+  SDL_RWops* reading = SDL_RWFromFP(stream, SDL_TRUE);
+  if (!reading) std::fclose(stream);
+  return Require(reading, UnusableSound(file));
 }
 
 }  // namespace
