@@ -2,10 +2,13 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include "engine/core/scope_exit.h"
 #include "platform/assets/files.h"
 #include "sandbox/loopback_server.h"
 #include "sandbox/process.h"
@@ -99,16 +102,23 @@ TEST(WhatIsNotAFile, InThePlaceOfAPictureOrASoundStopsTheStartNamingWhatItIs) {
 }
 
 TEST(WhatIsNotAFile, AsTheTargetOfAShotIsRefusedByNameAndThePilotGoesOn) {
-  for (const Kind kind : kKinds) {
+  for (const auto& [kind, read] : {std::pair(Kind::Fifo, false), std::pair(Kind::Fifo, true),
+                                   std::pair(Kind::Folder, false)}) {
     const PilotAmongWhatIsNotAFile pilot;
     const fs::path target = pilot.Beside("shot.png");
     pilot.Put(kind, target);
+    // With a reader, the FIFO can be opened to be written without waiting, and only what was
+    // opened shows what it is. The reader takes nothing, so a writer would fill it and wait.
+    const int reader = read ? open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+    const ScopeExit closeReader([reader] {
+      if (reader >= 0) close(reader);
+    });
     Process program = pilot.Run(fmt::format("shot {}\nwait 1\n", target.string()));
     EXPECT_EQ(program.ExitStatus(), 0);
     EXPECT_THAT(program.Output(),
                 Contains(HasSubstr(fmt::format(R"("error":"{} cannot be written: {}")",
                                                target.string(), WhatItIs(kind)))));
-    EXPECT_THAT(program.Output(), Contains(R"({"ok":true})"));
+    EXPECT_THAT(program.Output(), Contains(R"({"ok":true})")) << read;
   }
 }
 
