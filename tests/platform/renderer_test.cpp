@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <memory>
 #include <numeric>
 
 #include "engine/draw/mask.h"
@@ -14,6 +16,10 @@
 #include "sandbox/temp_folder.h"
 #include "sandbox/virtual_display.h"
 #include "support/app_test.h"
+
+// Last: X's names are macros, some as plain as `None`.
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 
 namespace sous {
 
@@ -180,65 +186,110 @@ Bitmap ShownOnScreen(const VirtualDisplay& display, Vec2i place, Vec2i size) {
   return shown;
 }
 
-TEST_P(Rendering, AWindowShowsEachFrameAsWhenDrawnWholeAfterItWasHiddenOrResized) {
-  const VirtualDisplay display(VirtualDisplay::kWidth, VirtualDisplay::kHeight,
-                               VirtualDisplay::Screen::InFile);
-  // Side by side: one drawn where its frames changed, one drawn whole each time.
-  Window changed("x11", Vec2i(kWholeScreen), device.assets);
-  Window whole("x11", Vec2i(kWholeScreen), device.assets);
-  SDL_SetWindowPosition(changed.Get(), 0, 0);
-  SDL_SetWindowPosition(whole.Get(), VirtualDisplay::kWidth / 2, 0);
-  const std::array windows{&changed, &whole};
-  for (Window* window : windows) SDL_ShowWindow(window->Get());
-  const auto shownIn = [&](const Window& window) {
-    Vec2i place{};
-    SDL_GetWindowPosition(window.Get(), &place.x, &place.y);
-    return ShownOnScreen(display, place, window.GetRenderer().Size());
-  };
-  // Frames go on as in the game, which answers what SDL says between them.
-  const auto nextFrame = [&] {
-    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
-      for (Window* window : windows) window->GetRenderer().Handle(event);
-    }
-    const DrawList& list = Draw();
-    whole.GetRenderer().RedrawWhole();
-    for (Window* window : windows) {
-      window->GetRenderer().Draw(list);
-      window->GetRenderer().Present();
-    }
-  };
-  const auto expectAlike = [&](const std::string& moment) {
-    int differing = 0;
-    EXPECT_TRUE(Eventually([&] {
-      nextFrame();
-      const Bitmap seen = shownIn(changed);
-      const Bitmap wanted = shownIn(whole);
-      differing = std::transform_reduce(seen.Data(), seen.Data() + (seen.Size().x * seen.Size().y),
-                                        wanted.Data(), 0, std::plus<>(), std::not_equal_to<>());
-      return seen.Size() == wanted.Size() && differing == 0;
-    })) << moment
-        << ": " << differing << " pixels differ";
-  };
-  const auto resize = [&](Vec2i size) {
-    for (Window* window : windows) SDL_SetWindowSize(window->Get(), size.x, size.y);
+/// Where the X server has a window and how large it is there, whatever SDL has been told yet.
+Rect OnServer(Display* display, ::Window window) {
+  ::Window root = 0;
+  Vec2i place{};
+  Vec2i size{};
+  unsigned border = 0;
+  unsigned depth = 0;
+  XGetGeometry(display, window, &root, &place.x, &place.y, reinterpret_cast<unsigned*>(&size.x),
+               reinterpret_cast<unsigned*>(&size.y), &border, &depth);
+  return {Vec2(place), Vec2(place + size)};
+}
+
+/// Between two frames, and while one is drawn: after SDL was last heard, before it is shown.
+struct Resizes {
+  std::string moment;
+  std::vector<Vec2i> between;
+  std::vector<Vec2i> whileDrawn;
+};
+
+TEST_P(Rendering, AWindowShowsEachFrameAsWhenDrawnWholeWhileItIsHiddenOrResized) {
+  constexpr Vec2i kFirst{kWholeScreen};
+  constexpr Vec2i kLarger = kFirst + Vec2i(30, 50);
+  constexpr Vec2i kSmaller = kFirst - Vec2i(12, 40);
+  constexpr Vec2i kWider{kFirst.x + 40, kFirst.y - 20};
+  const std::vector<Resizes> steps{
+      {"the first frame", {}, {}},
+      {"a dot moved", {}, {}},
+      {"larger", {kLarger}, {}},
+      {"smaller", {kSmaller}, {}},
+      {"several between two frames", {kLarger, kWider, kFirst}, {}},
+      {"larger and back within a burst", {kLarger, kFirst}, {}},
+      {"smaller and back within a burst", {kSmaller, kFirst, kSmaller, kFirst}, {}},
+      {"larger while drawn", {}, {kLarger}},
+      {"the frame after", {}, {}},
+      {"smaller while drawn", {}, {kSmaller}},
+      {"back while drawn", {}, {kLarger, kFirst}},
+      {"between and while drawn", {kWider}, {kSmaller, kLarger}},
+      {"the frame after that", {}, {}},
   };
 
+  const VirtualDisplay display(VirtualDisplay::kWidth, VirtualDisplay::kHeight,
+                               VirtualDisplay::Screen::InFile);
+  Window shown("x11", kFirst, device.assets);
+  SDL_SysWMinfo info{};
+  SDL_VERSION(&info.version);
+  ASSERT_EQ(SDL_GetWindowWMInfo(shown.Get(), &info), SDL_TRUE);
+  Display* const sdl = info.info.x11.display;
+  const ::Window window = info.info.x11.window;
+  // As a player's tools would resize it, from outside.
+  const Owned<Display, XCloseDisplay> outside(XOpenDisplay(nullptr));
+  SDL_SetWindowPosition(shown.Get(), 0, 0);
+  SDL_ShowWindow(shown.Get());
+  // Drawn whole at each size that a frame has, in windows that keep their size.
+  std::map<std::pair<int, int>, std::unique_ptr<Window>> wholeAt;
+  const auto drawnWhole = [&](const DrawList& list, Vec2i size) {
+    auto& whole = wholeAt[{size.x, size.y}];
+    if (!whole) whole = std::make_unique<Window>("x11", size, device.assets);
+    whole->GetRenderer().RedrawWhole();
+    whole->GetRenderer().Draw(list);
+    return whole->GetRenderer().ReadPixels();
+  };
+  const auto resize = [&](const std::vector<Vec2i>& sizes) {
+    for (const Vec2i size : sizes) {
+      XResizeWindow(outside.get(), window, size.x, size.y);
+      XSync(outside.get(), False);
+    }
+  };
   AddBox({101, 185}).Add<Image>(Sprite("stripes"));
   Node& dot = AddBox({3, 3}, {-30, -60});
   dot.Add<Image>(Sprite(), Image::Mode::Solid).color = Color::Hex(0xff0000);
-  expectAlike("the first frame");
-  for (int step = 1; step <= 3; ++step) {
-    dot.SetAnchoredPosition(dot.AnchoredPosition() + Vec2(7.3f, 13.1f));
-    expectAlike(fmt::format("a dot moved, step {}", step));
+  // Once as they come, and again after the window was hidden and shown.
+  for (const bool isHidden : {false, true}) {
+    if (isHidden) {
+      SDL_HideWindow(shown.Get());
+      SDL_ShowWindow(shown.Get());
+    }
+    for (const Resizes& step : steps) {
+      const std::string moment = fmt::format("{}{}", step.moment, isHidden ? ", shown again" : "");
+      resize(step.between);
+      // The game answers all that the server has told by the time a frame begins.
+      XSync(sdl, False);
+      for (SDL_Event event; SDL_PollEvent(&event) != 0;) shown.GetRenderer().Handle(event);
+      dot.SetAnchoredPosition(dot.AnchoredPosition() + Vec2(7.3f, 13.1f));
+      if (dot.AnchoredPosition().y > kWholeScreen.y / 2) dot.SetAnchoredPosition({-30, -60});
+      const DrawList& list = Draw();
+      shown.GetRenderer().Draw(list);
+      const Vec2i frameSize = shown.GetRenderer().Size();
+      resize(step.whileDrawn);
+      shown.GetRenderer().Present();
+      // Until the server has done all that the window was given.
+      XSync(sdl, False);
+
+      const Rect place = OnServer(outside.get(), window);
+      const Vec2i common = glm::min(frameSize, Vec2i(place.Size()));
+      const Bitmap seen = ShownOnScreen(display, Vec2i(place.min), common);
+      const Bitmap wanted = drawnWhole(list, frameSize);
+      int differing = 0;
+      for (int y = 0; y < common.y; ++y) {
+        for (int x = 0; x < common.x; ++x) differing += seen.At(x, y) != wanted.At(x, y) ? 1 : 0;
+      }
+      EXPECT_EQ(differing, 0) << moment << ", a frame of " << frameSize.x << " x " << frameSize.y
+                              << " in a window of " << place.Size().x << " x " << place.Size().y;
+    }
   }
-  SDL_HideWindow(changed.Get());
-  SDL_ShowWindow(changed.Get());
-  expectAlike("unchanged, after the window was hidden and shown again");
-  resize(Vec2i(kWholeScreen) + Vec2i(30, 50));
-  expectAlike("at a larger size");
-  dot.SetAnchoredPosition({});
-  resize(Vec2i(kWholeScreen));
-  expectAlike("at the first size again, with the dot moved");
 }
 
 TEST_P(Rendering, TakesTheSmallestCopyThatIsSharp) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <span>
+#include <vector>
 
 #include <SDL_render.h>
+#include <SDL_video.h>
 
 #include "engine/core/math.h"
 
@@ -12,33 +15,32 @@ namespace sous {
 ///
 /// There a swap of the buffers copies every pixel of the window, through the processor, in every
 /// frame: a window's worth costs about as much as all else that an idle frame does. Instead the
-/// back buffer is never swapped, so that it keeps what was drawn into it, and the rectangles of it
-/// that a frame changed are copied to the window alone. A graphics card swaps at little cost and in
-/// step with the display, so where GL is accelerated the buffers are swapped as usual.
+/// areas that a frame changed are read back from the kept frame and put into the window as X
+/// images. GL's own buffers of the window are left out: GL sizes them only when it looks, and no
+/// one can ask it what size they have, so a copy out of them could reach beyond them after a
+/// resize. An image has the frame's own size, and the server cuts it to the window, whatever size
+/// that has by then. A graphics card swaps at little cost and in step with the display, so where
+/// GL is accelerated the buffers are swapped as usual.
 class PartialPresent {
  public:
-  explicit PartialPresent(SDL_Renderer& renderer);
+  PartialPresent(SDL_Window& window, SDL_Renderer& renderer);
+  PartialPresent(const PartialPresent&) = delete;
+  PartialPresent& operator=(const PartialPresent&) = delete;
+  ~PartialPresent();
 
   /// Whether frames are shown by their areas, rather than by a swap of the buffers.
-  bool IsOn() const { return copy != nullptr; }
-  /// Copies the areas of the back buffer, in its pixels with y down, to the window, while its
-  /// contexts is current. False, and nothing copied, where the window is not of that size: GL
-  /// sizes its buffers anew only at a swap, and a copy from beyond them would end the game.
-  bool Show(std::span<const Rect> areas, Vec2i size) const;
+  bool IsOn() const { return x != nullptr; }
+  /// Puts the areas of the frame, a target texture of that size, into the window, and waits until
+  /// the server has them.
+  void Show(SDL_Texture& frame, Vec2i size, std::span<const Rect> areas);
 
  private:
-  using Display = void;
-  using Drawable = unsigned long;
-  using GetDisplay = Display* (*)();
-  using GetDrawable = Drawable (*)();
-  using CopySubBuffer = void (*)(Display*, Drawable, int, int, int, int);
-  using QueryDrawable = void (*)(Display*, Drawable, int, unsigned*);
+  struct X;
 
   SDL_Renderer& renderer;
-  GetDisplay getDisplay = nullptr;
-  GetDrawable getDrawable = nullptr;
-  QueryDrawable queryDrawable = nullptr;
-  CopySubBuffer copy = nullptr;
+  std::unique_ptr<X> x;
+  /// The pixels of one area at a time, kept from frame to frame.
+  std::vector<Uint32> pixels;
 };
 
 }  // namespace sous

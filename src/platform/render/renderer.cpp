@@ -79,7 +79,8 @@ Renderer::Renderer(SDL_Window& window, const AssetLibrary& assets)
       pictureAtlas(*renderer, kPictureBudget),
       glyphAtlas(*renderer, kGlyphBudget),
       pictures(pictureAtlas, assets),
-      glyphs(glyphAtlas) {}
+      glyphs(glyphAtlas),
+      partialPresent(window, *renderer) {}
 
 Vec2i Renderer::Size() const {
   Vec2i size{};
@@ -120,37 +121,46 @@ void Renderer::Draw(const DrawList& list) {
 }
 
 void Renderer::CopyToWindow(const std::vector<Rect>& areas) {
+  const Rect screen{{}, Vec2(keptSize)};
+  const bool isWhole = std::exchange(isShownWhole, false);
+  // Shown by its areas, the window takes them from the kept frame when it is shown.
+  if (partialPresent.IsOn()) {
+    if (isWhole) {
+      unshown.push_back(screen);
+    } else {
+      unshown.insert(unshown.end(), areas.begin(), areas.end());
+    }
+    return;
+  }
+  // A swap shows all of the window's buffer, which holds nothing that can be counted on.
   SDL_SetRenderTarget(renderer.get(), nullptr);
   SDL_RenderSetClipRect(renderer.get(), nullptr);
-  const Rect screen{{}, Vec2(keptSize)};
-  const bool isWhole = !partialPresent.IsOn() || wholeCopies > 0;
-  wholeCopies = std::max(wholeCopies - 1, 0);
-  const std::vector<Rect> copied = isWhole ? std::vector{screen} : areas;
-  if (!glBlit.ToWindow(*keptFrame, keptSize, copied)) {
-    for (const Rect& area : copied) {
-      const SDL_Rect part = ToSdl(area);
-      SDL_RenderCopy(renderer.get(), keptFrame.get(), &part, &part);
-    }
+  if (!glBlit.ToWindow(*keptFrame, keptSize, std::array{screen})) {
+    const SDL_Rect whole = ToSdl(screen);
+    SDL_RenderCopy(renderer.get(), keptFrame.get(), &whole, &whole);
   }
-  unshown.insert(unshown.end(), copied.begin(), copied.end());
 }
 
 void Renderer::Present() {
-  const bool isSwapped = !partialPresent.IsOn() || std::exchange(isSwapDue, false) ||
-                         !partialPresent.Show(unshown, keptSize);
+  if (!partialPresent.IsOn()) {
+    SDL_RenderPresent(renderer.get());
+    return;
+  }
+  if (keptFrame) partialPresent.Show(*keptFrame, keptSize, unshown);
   unshown.clear();
-  if (!isSwapped) return;
-  SDL_RenderPresent(renderer.get());
-  // A swap that was not foreseen sizes the buffers to a window whose new size is yet to be told.
-  if (partialPresent.IsOn()) ShowWhole();
+}
+
+SDL_Texture* Renderer::ReadTarget() const {
+  return partialPresent.IsOn() ? keptFrame.get() : nullptr;
 }
 
 Bitmap Renderer::ReadPixels() const {
-  Bitmap bitmap(Size());
-  if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.Data(),
-                           bitmap.Pitch()) != 0) {
-    ThrowSdlError("the frame cannot be read");
-  }
+  Bitmap bitmap(ReadTarget() ? keptSize : Size());
+  SDL_SetRenderTarget(renderer.get(), ReadTarget());
+  const int read = SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                        bitmap.Data(), bitmap.Pitch());
+  SDL_SetRenderTarget(renderer.get(), nullptr);
+  if (read != 0) ThrowSdlError("the frame cannot be read");
   return bitmap;
 }
 
@@ -223,9 +233,9 @@ void Renderer::KeepFrameOf(Vec2i size) {
   if (isSoftware) scratch.reset(makeTarget());
   keptSize = size;
   RedrawWhole();
-  // Once into the old buffers and shown by a swap, and once more into those of the new size.
-  wholeCopies = 2;
-  isSwapDue = true;
+  // Areas of the old size would reach beyond the new frame.
+  unshown.clear();
+  ShowWhole();
 }
 
 void Renderer::KeepScenery(Vec2i size) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -40,7 +39,7 @@ class Renderer {
   void RedrawWhole();
   /// The next frame is shown whole, as when the window has lost its pixels, though the kept frame
   /// holds.
-  void ShowWhole() { wholeCopies = std::max(wholeCopies, 1); }
+  void ShowWhole() { isShownWhole = true; }
   std::size_t TextureBytes() const { return pictureAtlas.Bytes() + glyphAtlas.Bytes(); }
 
  private:
@@ -68,6 +67,8 @@ class Renderer {
   void Underlay(const Rect& area, SDL_Texture& target);
   /// Into the window, those areas of the kept frame that changed, or all of it.
   void CopyToWindow(const std::vector<Rect>& areas);
+  /// What `ReadPixels` reads: where the window is shown by its areas, GL's buffers hold no frame.
+  SDL_Texture* ReadTarget() const;
   /// What lies under the first stroke.
   void FillBlack(const SDL_Rect& area);
   /// Those pieces, from `first` on up to `end`, that reach into the area.
@@ -90,14 +91,11 @@ class Renderer {
 
   /// After the renderer, whose context they work in.
   GlBlit glBlit{*renderer};
-  PartialPresent partialPresent{*renderer};
-  /// Copied into the window since it was last shown, where it is shown by its areas.
+  PartialPresent partialPresent;
+  /// Drawn since the window was last shown, where it is shown by its areas.
   std::vector<Rect> unshown;
-  /// How many frames more are copied into the window whole, rather than by their areas.
-  int wholeCopies = 0;
-  /// Whether the next frame is shown with a swap all the same: GL sizes the window's buffers anew
-  /// only then, and after it they hold nothing that can be counted on.
-  bool isSwapDue = false;
+  /// Whether the next frame is shown whole, rather than by its areas.
+  bool isShownWhole = false;
   Owned<SDL_Texture, SDL_DestroyTexture> keptFrame;
   Owned<SDL_Texture, SDL_DestroyTexture> scenery;
   /// In software, where an area is drawn before it is copied into the kept frame.

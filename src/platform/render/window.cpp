@@ -1,6 +1,7 @@
 #include "platform/render/window.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include <SDL.h>
 
@@ -13,6 +14,7 @@ constexpr const char* kWindowTitle = "Sous Slide";
 /// Leaves room for the title bar.
 constexpr float kShareOfDesktop = 0.9f;
 constexpr Vec2i kAspect{9, 16};
+constexpr const char* kX11 = "x11";
 
 SdlSubsystem StartVideo(const std::string& drivers) {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
@@ -32,6 +34,13 @@ Vec2i SizeForDesktop() {
 
 SDL_Window* OpenWindow(const SdlSubsystem& video, std::optional<Vec2i> wanted) {
   if (!video.IsRunning()) ThrowSdlError("there is no display to open a window on");
+  // Left to itself, SDL shows what its software renderer drew through GL, whose buffers keep the
+  // size they had until it next looks, so a window resized as it is shown gets a frame that is cut
+  // and shifted. X's own images are cut to the window as it is.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && std::string_view(driver) == kX11) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   const Vec2i size = wanted ? *wanted : SizeForDesktop();
   return Require(
       SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
