@@ -17,7 +17,6 @@ class FolderLock {
   /// Of a folder that stayed unclaimed, which can be opened now. False while it cannot be, or when
   /// another copy holds it, which `IsHeldByAnother` tells.
   bool Claim();
-  bool IsClaimed() const { return descriptor >= 0; }
   bool IsHeldByAnother() const { return isHeldByAnother; }
 
  private:

@@ -255,9 +255,7 @@ bool SqliteStore::ClaimFolder() {
   }
   if (!found) {
     // The folder holds nothing, and then all that is known goes into the new file.
-    StoredValues known = AllRead();
-    for (auto& [key, value] : pending) known.insert_or_assign(key, std::move(value));
-    pending = std::move(known);
+    pending.merge(AllRead());
   }
   // A file opened while it could not be written stays read-only.
   file.reset();
