@@ -1,6 +1,5 @@
 #include "platform/event_file.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
@@ -69,7 +68,7 @@ std::optional<std::string> EventFile::Append(std::string_view text) const {
   if (!file) return file.fault;
   if (std::fwrite(text.data(), 1, text.size(), file.stream.get()) != text.size() ||
       std::fflush(file.stream.get()) != 0) {
-    return std::error_code(errno, std::generic_category()).message();
+    return SystemFault();
   }
   return std::nullopt;
 }

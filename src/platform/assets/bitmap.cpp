@@ -1,9 +1,7 @@
 #include "platform/assets/bitmap.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <stdexcept>
-#include <system_error>
 
 #include <fmt/core.h>
 #include <png.h>
@@ -58,7 +56,7 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
     throw unwritable(OutsideText(image.message));
   }
   if (std::fflush(output.stream.get()) != 0) {
-    throw unwritable(std::error_code(errno, std::generic_category()).message());
+    throw unwritable(SystemFault());
   }
 }
 

@@ -56,9 +56,9 @@ std::string OpenFault(const fs::path& path, int error) {
   return std::error_code(error, std::generic_category()).message();
 }
 
-std::string SystemFault() { return std::error_code(errno, std::generic_category()).message(); }
-
 }  // namespace
+
+std::string SystemFault() { return std::error_code(errno, std::generic_category()).message(); }
 
 RegularFile OpenRegularFile(const fs::path& path, FileUse use) {
   const auto [flags, mode] = OpeningFor(use);

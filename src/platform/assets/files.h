@@ -26,6 +26,9 @@ struct RegularFile {
 /// emptied only once it is known to be one.
 RegularFile OpenRegularFile(const std::filesystem::path& path, FileUse use);
 
+/// What the system said of the last call of it that failed.
+std::string SystemFault();
+
 /// None when the file is missing, unreadable or not a regular file; `fault` then says which.
 std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string& fault);
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
