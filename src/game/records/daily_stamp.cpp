@@ -22,6 +22,11 @@ constexpr std::chrono::years kLeapInDoubtWhateverFollows{1};
 /// so only one this far ahead is plainly the error of a clock.
 constexpr std::chrono::years kFurthestStartOfAnOlderSave{1};
 
+bool IsStampOfDay(std::string_view stamp, DateTime day) {
+  const std::optional<DateTime> stamped = ParseIsoText(stamp);
+  return stamped && DateOf(*stamped) == DateOf(day);
+}
+
 }  // namespace
 
 DateTime DayClock::Read(DateTime clock, std::string_view lastStart) {
@@ -74,14 +79,12 @@ DateTime DayTime() {
   return counters.dayClock.Read(UtcNow(), counters.ReLoginTime);
 }
 
-bool IsStampOfCurrentDay(std::string_view stamp) {
-  const std::optional<DateTime> stamped = ParseIsoText(stamp);
-  return stamped && DateOf(*stamped) == DateOf(DayTime());
-}
+bool IsStampOfCurrentDay(std::string_view stamp) { return IsStampOfDay(stamp, DayTime()); }
 
 bool RenewDailyStamp(std::string& stamp) {
-  if (IsStampOfCurrentDay(stamp)) return false;
-  stamp = ToIsoText(DayTime());
+  const DateTime now = DayTime();
+  if (IsStampOfDay(stamp, now)) return false;
+  stamp = ToIsoText(now);
   return true;
 }
 

@@ -31,17 +31,18 @@ std::string OlderEntryStamp(int day) {
 
 }  // namespace
 
-PurchaseDailyPack::PurchaseDailyPack(std::string_view productId)
-    : packageID(productId),
-      Amount(1),
-      Day(DateOf(DayTime()).day),
-      DailyTime(ToIsoText(DayTime())) {}
+PurchaseDailyPack::PurchaseDailyPack(std::string_view productId) : packageID(productId), Amount(1) {
+  const DateTime now = DayTime();
+  Day = DateOf(now).day;
+  DailyTime = ToIsoText(now);
+}
 
 void PurchaseDailyPack::Reset() {
   if (DailyTime.empty()) DailyTime = OlderEntryStamp(Day);
   if (!RenewDailyStamp(DailyTime)) return;
   Amount = 0;
-  Day = DateOf(DayTime()).day;
+  // Of the day that the stamp was just renewed to.
+  Day = DateOf(ParseIsoText(DailyTime).value()).day;
 }
 
 int PurchaseDailyPack::AmountToday() const { return IsOfToday() ? Amount : 0; }
